@@ -1,0 +1,1 @@
+"""The bake: turns the sources under assets/ into what the game loads."""
