@@ -43,6 +43,20 @@ Rule Choice(std::string Settings::*member, std::vector<std::string> choices) {
             }};
 }
 
+Rule Text(std::string Settings::*member) {
+    return {"a text", [=](Settings& settings, const std::string& text) {
+                settings.*member = text;
+                return true;
+            }};
+}
+
+Rule Address(std::string Settings::*member) {
+    return {"an https address or nothing", [=](Settings& settings, const std::string& text) {
+                settings.*member = text;
+                return text.empty() || text.starts_with("https://");
+            }};
+}
+
 const std::map<std::string, Rule>& Rules() {
     static const std::map<std::string, Rule> rules = {
         {"xmas", Number(&Settings::xmas, 0, 1)},
@@ -50,6 +64,23 @@ const std::map<std::string, Rule>& Rules() {
         {"testAPK", Flag(&Settings::testAPK)},
         {"videos", Choice(&Settings::videos, {"ready", "none"})},
         {"language", Choice(&Settings::language, {"auto", "en", "es", "fr"})},
+        {"testTutorial", Flag(&Settings::testTutorial)},
+        {"resetMission", Flag(&Settings::resetMission)},
+        {"time", Flag(&Settings::time)},
+        {"testAds", Flag(&Settings::testAds)},
+        {"consentRequired", Flag(&Settings::consentRequired)},
+        {"rewardquesttutCoin", Number(&Settings::rewardquesttutCoin, 0, 1000000)},
+        {"webClientId", Text(&Settings::webClientId)},
+        {"adAppKey", Text(&Settings::adAppKey)},
+        {"adTestAppKey", Text(&Settings::adTestAppKey)},
+        {"firstOpenToken", Text(&Settings::firstOpenToken)},
+        {"consentTestDevice", Text(&Settings::consentTestDevice)},
+        {"appIdentifier", Text(&Settings::appIdentifier)},
+        {"privacyPolicyPage", Address(&Settings::privacyPolicyPage)},
+        {"groupPage", Address(&Settings::groupPage)},
+        {"videoChannelPage", Address(&Settings::videoChannelPage)},
+        {"storePage", Address(&Settings::storePage)},
+        {"timeService", Address(&Settings::timeService)},
     };
     return rules;
 }

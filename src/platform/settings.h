@@ -21,6 +21,25 @@ struct Settings {
     bool testAPK = false;
     std::string videos = "ready";
     std::string language = "auto";
+    bool testTutorial = false;
+    bool resetMission = false;
+    bool time = false;
+    bool testAds = false;
+    bool consentRequired = false;
+    int rewardquesttutCoin = 3000;
+
+    std::string webClientId;
+    std::string adAppKey;
+    std::string adTestAppKey;
+    std::string firstOpenToken;
+    std::string consentTestDevice;
+    std::string appIdentifier;
+
+    std::string privacyPolicyPage;
+    std::string groupPage;
+    std::string videoChannelPage;
+    std::string storePage;
+    std::string timeService;
 
     // Reads the file, then applies each KEY=VALUE in turn. A fault of an override throws UsageError.
     static Settings Load(const std::filesystem::path& file, const std::vector<std::string>& overrides = {});

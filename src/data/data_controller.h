@@ -1,0 +1,88 @@
+// The one data object of a launch. It loads the save when it is created, holds it and the content for everyone else,
+// runs the start-up sequence, and writes the save whenever the game loses the focus.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/content.h"
+#include "data/save_data.h"
+#include "data/save_store.h"
+#include "data/viewer_orders.h"
+#include "engine/scene/component.h"
+#include "engine/scene/signal.h"
+#include "platform/services/app_review.h"
+#include "platform/services/sign_in.h"
+
+namespace pup {
+
+class DataController : public Component, public content::Tables {
+public:
+    // A category as the decor shop shows it: a copy, whose elements may be in another order.
+    using ShopDecoreAfterSX = content::ShopDecorData;
+
+    static inline Ref<DataController> ins;
+
+    explicit DataController(content::Tables tables);
+
+    SaveData saveData;
+    std::vector<ShopDecoreAfterSX> shopDecoreSauKhiSX;  // the decor shop's display list
+    Ref<Node> GDPR;                                     // the consent step, inactive until CallGDPR
+    Ref<Node> popUpMenu;                                // the popup now open
+    AppReview::Prepared playReviewInfo;
+
+    Signal<const std::string&> milestoneReached;  // with its event's name
+    Signal<bool> orderDrawn;                      // with whether it is an advance order
+    Signal<bool> signInChanged;                   // with whether the player is now signed in
+
+    // Rebuilds what viewers may order from the levels reached.
+    void LoadMissionGamePLay();
+    // Draws the next viewer order into DataParam.
+    void CheckingQuest();
+    // The remote configuration's fetch has ended: begins the consent step and reorders the decor shop.
+    void CallGDPR();
+
+    // Signs out when signed in, and begins a sign-in otherwise.
+    void OnSignIn();
+    void OnSignOut();
+
+    // The next of the values, in a cycle whose cursor all callers share.
+    int GetRandom(std::span<const int> values);
+    // Holds a dragged thing one unit above the pointer, where the finger does not hide it.
+    static void MoveObject(Node& object);
+
+    void OnApplicationFocus(bool focused);
+    void OnApplicationPause(bool paused);
+
+private:
+    void Created() override;
+    void Started() override;
+
+    void InitReview();
+    void ResetDay();
+    void ResetMissions();
+    void OnStart();
+    void CountSession();
+    void ApplyTestBuild();
+    void CheckPlayTime();
+    void SXListDecoreShop();
+    void OnAuthenticationFinished(SignIn::Result result);
+
+    SaveStore store;
+    ViewerOrders orders;
+    SignIn::Configuration configuration;
+    DateTime startTimePLay;
+    size_t per = 0;  // the cursor of GetRandom
+};
+
+inline SaveData& Save() {
+    return DataController::ins->saveData;
+}
+
+// The main content table.
+inline const content::ScriptObject& Content() {
+    return DataController::ins->inputData;
+}
+
+}  // namespace pup

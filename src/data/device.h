@@ -1,0 +1,32 @@
+// What the game is given from outside for one run: its settings, the clock, the preferences and the services.
+#pragma once
+
+#include "engine/scene/sole.h"
+#include "platform/clock.h"
+#include "platform/services/services.h"
+#include "platform/settings.h"
+
+namespace pup {
+
+class Preferences;
+
+class Device : public Sole<Device> {
+public:
+    Device(const Settings& settings, const WallClock& clock, Preferences& preferences, const Services& services)
+        : settings(settings), clock(clock), preferences(preferences), services(services) {}
+
+    const Settings& settings;
+    const WallClock& clock;
+    Preferences& preferences;
+    const Services services;
+};
+
+inline DateTime Now() {
+    return Device::Get().clock.Now();
+}
+
+inline const Services& Outside() {
+    return Device::Get().services;
+}
+
+}  // namespace pup
