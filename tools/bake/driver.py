@@ -2,10 +2,10 @@
 import fcntl
 from contextlib import contextmanager
 
-from . import art, copies, rigging
+from . import art, copies, rigging, sound
 from .jobs import BakeError, Runner
 
-PARTS = (art, rigging, copies)
+PARTS = (art, rigging, sound, copies)
 
 
 @contextmanager
