@@ -97,8 +97,9 @@ def bake_sheet(context, script):
         members = {name: tile for name, tile in tile_of.items() if sheet.sprites[name].group == group}
         stem = module_name(script).removeprefix("art.") + (f"-{group.replace('/', '.')}" if group else "")
         for page in _pack(context, stem, list(dict.fromkeys(members.values())), tiles):
-            entries |= {name: {"page": len(pages), **_entry(name, sheet.sprites[name], tiles[tile], page["tiles"][tile])}
-                        for name, tile in members.items() if tile in page["tiles"]}
+            for name, tile in members.items():
+                if position := page["tiles"].get(tile):
+                    entries[name] = {"page": len(pages), **_entry(name, sheet.sprites[name], tiles[tile], position)}
             pages.append(page)
 
     # Until the pages are whole again, the record must not vouch for them.

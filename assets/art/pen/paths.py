@@ -89,16 +89,18 @@ def box(left, top, width, height, radius=0, bulge=0):
     middle_x = left + width / 2
     middle_y = top + height / 2
     handle = radius * 0.4
-    ease = bulge * 0.15
     side = bulge / 2 if height > 2.4 * radius else 0
+    # The corners leave each side in the direction that its bulge arrives in, so the contour has no kinks.
+    dip = min(handle, bulge * (radius - handle) / max(width / 2 - radius, 1))
+    lean = min(handle, side * (radius - handle) / max(height / 2 - radius, 1))
     return (f"M{_text((left + radius, top))} Q{_text((middle_x, top - bulge), (right - radius, top))}"
-            f" C{_text((right - handle, top + ease), (right - ease, top + handle), (right, top + radius))}"
+            f" C{_text((right - handle, top + dip), (right - lean, top + handle), (right, top + radius))}"
             f" Q{_text((right + side, middle_y), (right, bottom - radius))}"
-            f" C{_text((right - ease, bottom - handle), (right - handle, bottom - ease), (right - radius, bottom))}"
+            f" C{_text((right - lean, bottom - handle), (right - handle, bottom - dip), (right - radius, bottom))}"
             f" Q{_text((middle_x, bottom + bulge), (left + radius, bottom))}"
-            f" C{_text((left + handle, bottom - ease), (left + ease, bottom - handle), (left, bottom - radius))}"
+            f" C{_text((left + handle, bottom - dip), (left + lean, bottom - handle), (left, bottom - radius))}"
             f" Q{_text((left - side, middle_y), (left, top + radius))}"
-            f" C{_text((left + ease, top + handle), (left + handle, top + ease), (left + radius, top))}Z")
+            f" C{_text((left + lean, top + handle), (left + handle, top + dip), (left + radius, top))}Z")
 
 
 def polygon(points, rounding=0):
