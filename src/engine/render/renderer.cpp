@@ -19,8 +19,7 @@ Color BatchWorld(Batcher& batcher) {
 
 }  // namespace
 
-Renderer::Renderer(std::function<void()> needContext)
-    : needContext(std::move(needContext)), batcher(std::make_unique<Batcher>()) {}
+Renderer::Renderer() : batcher(std::make_unique<Batcher>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -50,10 +49,7 @@ Renderer::Counters Renderer::Count() const {
 }
 
 Device& Renderer::OpenDevice() {
-    if (!device) {
-        if (needContext) needContext();
-        device = std::make_unique<Device>();
-    }
+    if (!device) device = std::make_unique<Device>();
     return *device;
 }
 

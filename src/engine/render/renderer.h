@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 
 #include "engine/render/picture.h"
@@ -23,8 +22,7 @@ public:
         size_t textureBytes = 0;
     };
 
-    // `needContext` runs before the first drawing, for a program that opens its context only then.
-    explicit Renderer(std::function<void()> needContext = {});
+    Renderer();
     ~Renderer();
 
     // Draws a frame into that part of the window, and blanks the rest.
@@ -43,7 +41,6 @@ public:
 private:
     Device& OpenDevice();
 
-    std::function<void()> needContext;
     std::unique_ptr<Batcher> batcher;
     std::unique_ptr<Device> device;
     bool drawsFrames = false;

@@ -54,12 +54,18 @@ std::vector<float> SquaredDistances(std::vector<float> field, int width, int hei
     return field;
 }
 
+// From a whole pixel the transform measures to the middle of one beyond the edge, which lies a little nearer.
+float ToEdge(float squared) {
+    constexpr float kMeanOvershoot = 0.35f;
+    return std::sqrt(squared) - (squared >= 1 ? kMeanOvershoot : 0);
+}
+
 }  // namespace
 
 std::vector<float> SignedDistances(const std::vector<float>& coverage, int width, int height) {
     std::vector<float> distances = SquaredDistances(coverage, width, height, false);
     const std::vector<float> outside = SquaredDistances(coverage, width, height, true);
-    for (size_t at = 0; at < distances.size(); ++at) distances[at] = std::sqrt(distances[at]) - std::sqrt(outside[at]);
+    for (size_t at = 0; at < distances.size(); ++at) distances[at] = ToEdge(distances[at]) - ToEdge(outside[at]);
     return distances;
 }
 
