@@ -13,7 +13,7 @@ constexpr float kBoldWeight = 0.016f;
 constexpr float kOutlineWeight = 0.095f;
 constexpr float kOutlineDrop = 0.03f;
 // Light letters in a dark edge look thinner than they are.
-constexpr float kOutlinedLetterWeight = 0.011f;
+constexpr float kOutlinedLetterWeight = 0.005f;
 // In pixels, so that small text keeps a clear edge.
 constexpr float kOutlineExtra = 1.25f;
 
