@@ -14,8 +14,15 @@ def flame():
                  fill("M0,28 C-16,26 -14,8 2,-8 C4,4 16,8 13,18 Q10,28 0,28Z", GOLD))
 
 
-def snowflake(color=WHITE):
-    return group(place(line("M0,0 V-24 M-8,-20 L0,-13 L8,-20", color, 4.5), rotate=turn) for turn in range(0, 360, 60))
+def snowflake(color=WHITE, width=4.5):
+    spoke = line("M0,0 V-26 M-6,-22 L0,-16 L6,-22", color, width)
+    return group(place(spoke, rotate=turn) for turn in range(0, 360, 60))
+
+
+def flower(color=ROSE):
+    petals = [oval(x, y, 11.5) for x, y in ring(5, 15)]
+    return group((line(petal, weight=1.4) for petal in petals), (fill(petal, color) for petal in petals),
+                 dot(0, 0, 8, GOLD))
 
 
 def _note():
@@ -43,17 +50,17 @@ def _fire_breath():
 
 PARTICLES = {
     "heart": heart(),
-    "sparkle": sparkle(0, 0, 26, GOLD) + sparkle(0, 0, 12, CREAM),
+    "sparkle": sparkle(0, 0, 36, WHITE) + sparkle(0, 0, 28, GOLD),
     "star": place(star(), scale=0.75, outline=4),
     "drop": drop(),
     "flame": flame(),
-    "crumb": shape(polygon([(-9, -6), (3, -10), (10, 0), (3, 9), (-8, 6)], 0.3), FUR, FUR_SHADE, (-2, -2), weight=0.6),
+    "crumb": shape(polygon([(-13, -7), (5, -12), (13, 4), (-5, 11)], 0.25), GOLD_SHADE, EAR, (-2, -4), weight=0.5),
     "squiggle": tube("M0,-30 Q-16,-18 0,-6 Q16,6 0,18 Q-8,24 -4,32", LEAF, 5, weight=0.6),
-    "snowflake": place(snowflake(SKY_SHADE), scale=1.12) + snowflake(),
-    "steam": shape(puff(ring(6, 24, 18)), WHITE, "#E9E2F2", (-3, -5), weight=0.7, ink=SOFT_INK),
+    "snowflake": place(snowflake(SKY_SHADE, 9) + snowflake(WHITE, 4), scale=1.3),
+    "steam": shape(puff(ring(6, 24, 18, turn=15), 0.52), WHITE, "#E9E2F2", (-3, -5), weight=0.7, ink=SOFT_INK),
     "bubble": shape(oval(0, 0, 17), "#E6F7FF", "#BFE4FA", (-2, -3), dot(-6, -6, 4, WHITE), weight=0.6, ink=SKY_SHADE),
     "note": _note(),
-    "flower": shape(puff(ring(5, 14), 0.52), ROSE, ROSE_SHADE, (-2, -3), dot(0, 0, 7, GOLD), weight=0.7),
+    "flower": flower(),
     "rumble": line("M-26,0 Q-17,-14 -9,0 Q0,14 9,0 Q17,-14 26,0", weight=1.1),
     "daydream": _daydream(),
 }

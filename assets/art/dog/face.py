@@ -28,7 +28,8 @@ def eyes(iris):
         "happy": brush("M-30,12 C-22,-21 22,-21 30,12", 13, tip=0.55),
         "shut": brush("M-30,2 C-18,24 18,24 30,2", 12, tip=0.55),
         "tight": line("M24,-20 Q2,-12 -22,4 Q4,6 26,20", width=11),
-        "drowsy": clip("M-40,-4 Q0,-12 40,-4 V50 H-40Z", plain) + brush("M-35,-3 Q0,-13 35,-3", 10, tip=0.6),
+        "drowsy": clip("M-40,-4 Q0,-34 40,-4 V50 H-40Z", place(plain, 0, 6, (1, 0.86)))
+                  + brush("M-35,-4 Q0,-32 35,-4", 9, tip=0.6),
         "startled": shape(oval(0, 0, 31, 35), WHITE, "#E9E2F2", (0, 5)) + dot(0, 2, 12) + dot(-4, -3, 4, WHITE),
         "dizzy": line("M2,2 C-8,6 -12,-10 0,-12 C20,-14 22,16 0,18 C-32,18 -30,-28 0,-28 C20,-28 32,-14 32,2", width=7),
         "heart": place(heart("#FF5C86"), 0, 0, 1.36),
@@ -58,13 +59,13 @@ def _lips():
     return _philtrum() + both_sides(brush("M0,27 C4,43 30,47 42,28", 7.2, tip=0.6))
 
 
-def _gape(half, tongue_y, tongue_width, *details):
+def _gape(half, tongue_y, tongue_width):
     height = tongue_width * 0.8
     top = tongue_y - height
     tongue = (ellipse(0, tongue_y, tongue_width, height, TONGUE)
               + brush(f"M0,{top + 6} L0,{tongue_y - height / 4}", 4, PINK_SHADE)
               + ellipse(-tongue_width * 0.45, top + height * 0.45, tongue_width * 0.17, 4, WHITE, 0.55, -20))
-    return _philtrum() + shape(symmetric(half), THROAT, inner=ellipse(0, 26, 80, 30, THROAT_SHADE) + tongue + details)
+    return _philtrum() + shape(symmetric(half), THROAT, inner=ellipse(0, 26, 80, 30, THROAT_SHADE) + tongue)
 
 
 def _cheek_creases():
@@ -81,14 +82,13 @@ def mouths():
     """Every mouth by its key."""
     tip = shape(symmetric("M0,27 Q7,38 19,40 C21,58 12,68 0,68"), TONGUE, TONGUE_SHADE, (-3, -5),
                 brush("M0,36 L0,55", 4, PINK_SHADE))
-    fangs = both_sides(fill("M26,28 L48,22 Q44,50 38,52 Q30,48 26,28Z", WHITE))
     teeth = shape(symmetric("M0,29 C12,38 28,34 42,30 C58,30 54,68 34,68 L0,68"), WHITE, "#E9E2F2", (0, -5),
                   line("M-52,51 H52 M-22,34 V68 M0,30 V68 M22,34 V68", weight=0.6))
     return {
         "blep": tip + _lips(),
         "smile": _lips(),
         "laugh": _gape("M0,27 C6,39 22,39 34,31 C44,25 48,30 47,40 C44,66 26,84 0,84", 80, 33),
-        "wide": _gape("M0,25 C8,36 24,36 38,30 C52,24 59,34 60,52 C62,96 38,126 0,126", 114, 46, fangs),
+        "wide": _gape("M0,25 C8,36 24,36 38,30 C52,24 59,34 60,52 C62,96 38,126 0,126", 114, 46),
         "pant": _gape("M0,29 C10,36 24,32 34,34 C56,42 50,84 0,84", 92, 30),
         "round": _gape("M0,30 C15,30 23,42 23,55 C23,70 13,79 0,79", 80, 18),
         "pucker": _philtrum(32) + shape(oval(0, 47, 17, 15), TONGUE, TONGUE_SHADE, (-2, -3), ellipse(0, 47, 7, 6)),

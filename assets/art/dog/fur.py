@@ -43,10 +43,10 @@ def folded_ear(breed):
 def _upright_ear(breed, height, width):
     top = -height
     outer = (f"M-64,10 C-52,-36 -4,{top + 14} 34,{top} Q52,{top - 5} 59,{top + 14}"
-             f" C{width},{top + 60} {width},10 46,76Z")
+             f" C{width},{top + 60} {width},30 0,100Z")
     hollow = (f"M-26,4 C-14,-26 12,{top + 42} 32,{top + 30} Q40,{top + 27} 42,{top + 38}"
-              f" C{width - 24},{top + 74} {width - 26},0 36,50Z")
-    wisps = fill("M-28,8 Q-14,-20 2,-26 Q0,-14 6,-10 Q18,-22 30,-20 Q22,-8 26,0 Q38,-4 46,2 L34,54Z", breed.light)
+              f" C{width - 24},{top + 74} {width - 26},10 10,64Z")
+    wisps = fill("M-28,8 Q-14,-20 2,-26 Q0,-14 6,-10 Q18,-22 30,-20 Q22,-8 26,0 Q38,-4 46,2 L10,66Z", breed.light)
     return _flap(outer, breed, shape(hollow, EAR_PINK, ROSE_SHADE, (5, 8), weight=0), wisps)
 
 

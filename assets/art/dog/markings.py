@@ -13,7 +13,7 @@ def pale_cheeks(breed):
 
 
 def spots(breed):
-    patch = ellipse(92, 8, 58, 66, lighten(breed.ear, 0.42), rotate=-18)
+    patch = fill(smooth([(38, 10), (48, -50), (84, -92), (170, -90), (190, 10), (132, 52), (76, 66)]), "#C3B2BC")
     freckles = ((-52, -96, 17), (-14, -70, 9), (26, -108, 11), (-128, -26, 12), (-86, 112, 8), (96, 116, 7))
     return patch + (ellipse(x, y, size, size * 0.85, breed.ear, rotate=x) for x, y, size in freckles)
 
