@@ -11,12 +11,24 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 using Curve = float (*)(float);
 
-float Linear(float t) { return t; }
-float Step(float) { return 0; }
-float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
-float Quad(float t) { return t * t; }
-float Cubic(float t) { return t * t * t; }
-float Quint(float t) { return t * t * t * t * t; }
+float Linear(float t) {
+    return t;
+}
+float Step(float) {
+    return 0;
+}
+float Sine(float t) {
+    return 1 - std::cos(t * kPi / 2);
+}
+float Quad(float t) {
+    return t * t;
+}
+float Cubic(float t) {
+    return t * t * t;
+}
+float Quint(float t) {
+    return t * t * t * t * t;
+}
 
 float Back(float t) {
     constexpr float kOvershoot = 1.70158f;  // Goes a tenth too far.
@@ -56,11 +68,25 @@ constexpr struct {
     std::string_view name;
     Curve curve;
 } kEases[] = {
-    {"Linear", Linear},           {"Step", Step},         {"InSine", Sine},         {"OutSine", Out<Sine>},
-    {"InOutSine", InOut<Sine>},   {"InQuad", Quad},       {"OutQuad", Out<Quad>},   {"InOutQuad", InOut<Quad>},
-    {"InCubic", Cubic},           {"OutCubic", Out<Cubic>}, {"InOutCubic", InOut<Cubic>}, {"InQuint", Quint},
-    {"OutQuint", Out<Quint>},     {"InOutQuint", InOut<Quint>}, {"InBack", Back},   {"OutBack", Out<Back>},
-    {"InOutBack", InOut<Back>},   {"OutBounce", OutBounce}, {"OutElastic", OutElastic},
+    {"Linear", Linear},
+    {"Step", Step},
+    {"InSine", Sine},
+    {"OutSine", Out<Sine>},
+    {"InOutSine", InOut<Sine>},
+    {"InQuad", Quad},
+    {"OutQuad", Out<Quad>},
+    {"InOutQuad", InOut<Quad>},
+    {"InCubic", Cubic},
+    {"OutCubic", Out<Cubic>},
+    {"InOutCubic", InOut<Cubic>},
+    {"InQuint", Quint},
+    {"OutQuint", Out<Quint>},
+    {"InOutQuint", InOut<Quint>},
+    {"InBack", Back},
+    {"OutBack", Out<Back>},
+    {"InOutBack", InOut<Back>},
+    {"OutBounce", OutBounce},
+    {"OutElastic", OutElastic},
 };
 static_assert(std::size(kEases) == static_cast<size_t>(Ease::OutElastic) + 1);
 

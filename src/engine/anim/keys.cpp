@@ -7,9 +7,9 @@
 namespace pup {
 
 float Sample(const Keys& keys, float time) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
     if (next == keys.begin()) return next->value;
-    const Key& last = *(next - 1);
+    const Keyframe& last = *(next - 1);
     if (next == keys.end()) return last.value;
     return Lerp(last.value, next->value, Eased(last.ease, (time - last.time) / (next->time - last.time)));
 }

@@ -7,7 +7,7 @@
 
 namespace pup {
 
-struct Key {
+struct Keyframe {
     float time;
     float value;
     // Leads from this key to the next.
@@ -15,7 +15,7 @@ struct Key {
 };
 
 // In rising order of time, and never empty.
-using Keys = std::vector<Key>;
+using Keys = std::vector<Keyframe>;
 
 // Holds the first value before the first key and the last value after the last.
 float Sample(const Keys& keys, float time);

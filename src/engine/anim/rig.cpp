@@ -27,13 +27,21 @@ const auto& EntryOf(const Rig& rig, const Map& entries, std::string_view kind, s
 
 }  // namespace
 
-bool Rig::HasBone(std::string_view name) const { return std::ranges::find(bones, name, &Bone::name) != bones.end(); }
+bool Rig::HasBone(std::string_view name) const {
+    return std::ranges::find(bones, name, &Bone::name) != bones.end();
+}
 
-size_t Rig::BoneIndex(std::string_view name) const { return IndexIn(*this, bones, "bone", name); }
+size_t Rig::BoneIndex(std::string_view name) const {
+    return IndexIn(*this, bones, "bone", name);
+}
 
-size_t Rig::SlotIndex(std::string_view name) const { return IndexIn(*this, slots, "slot", name); }
+size_t Rig::SlotIndex(std::string_view name) const {
+    return IndexIn(*this, slots, "slot", name);
+}
 
-const Rig::Skin& Rig::SkinNamed(std::string_view name) const { return EntryOf(*this, skins, "skin", name); }
+const Rig::Skin& Rig::SkinNamed(std::string_view name) const {
+    return EntryOf(*this, skins, "skin", name);
+}
 
 const Rig::Animation& Rig::AnimationNamed(std::string_view name) const {
     return EntryOf(*this, animations, "animation", name);

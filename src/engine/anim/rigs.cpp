@@ -20,7 +20,8 @@ public:
         for (const Json& bone : json.at("bones")) ReadBone(bone);
         for (const Json& slot : json.at("slots")) ReadSlot(slot);
         for (const auto& [name, skin] : json.at("skins").items()) rig.skins[name] = ReadSkin(skin);
-        for (const auto& [name, keyed] : json.at("animations").items()) rig.animations[name] = ReadAnimation(name, keyed);
+        for (const auto& [name, keyed] : json.at("animations").items())
+            rig.animations[name] = ReadAnimation(name, keyed);
         return std::move(rig);
     }
 

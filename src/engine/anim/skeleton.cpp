@@ -63,7 +63,7 @@ void Skeleton::Paint(Painter& painter) {
         const Rig::Piece* piece = PieceIn(slot);
         if (!piece) continue;
         const Color tint = slotColors[slot].WithAlpha(slotColors[slot].a * slotStates[slot].alpha);
-        painter.Draw(*piece->sprite, tint, boneTransforms[rig.slots[slot].bone] * piece->transform);
+        painter.Draw(*piece->sprite, tint * color, boneTransforms[rig.slots[slot].bone] * piece->transform);
     }
 }
 

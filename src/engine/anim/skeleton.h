@@ -31,7 +31,8 @@ public:
     void SetSkin(std::string name) { SetSkins({std::move(name)}); }
     const std::vector<std::string>& Skins() const { return skins; }
 
-    // From the start. An animation played once holds its last pose. Time stands still while the skeleton is not running.
+    // From the start. An animation played once holds its last pose. Time stands still while the skeleton is not
+    // running.
     void Play(std::string_view name) { Begin(name, false); }
     void Loop(std::string_view name) { Begin(name, true); }
     // Back to rest, with no animation.

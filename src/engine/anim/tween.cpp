@@ -84,7 +84,9 @@ Tween Tween::OnComplete(Action action) const {
     return *this;
 }
 
-bool Tween::IsPlaying() const { return running && running->IsPlaying(); }
+bool Tween::IsPlaying() const {
+    return running && running->IsPlaying();
+}
 
 void Tween::Kill() const {
     if (IsPlaying()) running->phase = RunningTween::Phase::Killed;
@@ -107,7 +109,8 @@ Tween Animate::Begin(float seconds, std::function<Apply()> prepare) const {
 template <class T, class Get, class Set>
 Tween Animate::Change(T to, float seconds, Get get, Set set) const {
     return Begin(seconds, [&node = node, to, get, set]() -> Apply {
-        return [&node, from = T(get(node)), to, set](float eased) { set(node, eased == 1 ? to : Lerp(from, to, eased)); };
+        return
+            [&node, from = T(get(node)), to, set](float eased) { set(node, eased == 1 ? to : Lerp(from, to, eased)); };
     });
 }
 
@@ -156,7 +159,9 @@ Tween Animate::RotateTo(float degrees, float seconds) const {
     return Change(degrees, seconds, std::mem_fn(&Node::rotation), [](Node& turned, float to) { turned.rotation = to; });
 }
 
-Tween Animate::FadeTo(float alpha, float seconds) const { return Change(alpha, seconds, Opacity, SetOpacity); }
+Tween Animate::FadeTo(float alpha, float seconds) const {
+    return Change(alpha, seconds, Opacity, SetOpacity);
+}
 
 Tween Animate::Value(float from, float to, float seconds, std::function<void(float)> apply) const {
     const auto get = [from](Node&) { return from; };
