@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "data/data_param.h"
 #include "data/device.h"
@@ -9,6 +10,7 @@
 #include "data/save_fitting.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer.h"
 #include "platform/log.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/web.h"
@@ -172,6 +174,10 @@ int DataController::GetRandom(std::span<const int> values) {
     if (values.empty()) throw std::logic_error("GetRandom needs at least one value");
     per = per + 1 < values.size() ? per + 1 : 0;
     return values[per];
+}
+
+void DataController::MoveObject(Node& object) {
+    object.SetWorldPosition(Pointer::Get().WorldPosition() + Vec2{0, 1});
 }
 
 void DataController::OnApplicationFocus(bool focused) {

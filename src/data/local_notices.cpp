@@ -1,5 +1,6 @@
 #include "data/local_notices.h"
 
+#include "engine/text/localisation.h"
 #include "platform/log.h"
 
 namespace pup {
@@ -33,7 +34,7 @@ void LocalNotices::SendNotificationAndroid(int index) {
     if (fireTime < now) fireTime = fireTime.AddDays(1);
     const int texts = static_cast<int>(table.noticeStr.size());
     const int text = (save.currentStrNotice % texts + texts) % texts;
-    Submit({index, kChannel, "Welcome", table.noticeStr[text], fireTime, std::chrono::days(1)});
+    Submit({index, kChannel, "Welcome", Translate(table.noticeStr[text]), fireTime, std::chrono::days(1)});
     save.currentStrNotice = (text + 1) % texts;
 }
 
@@ -47,7 +48,7 @@ void LocalNotices::SendNotificationAndroidDL(int index) {
     const content::InfoNoticeDL& entry = table.infoNoticeDL[index];
     for (const int weekday : entry.validDaysSt) {
         for (const int hour : entry.timePushNotice) {
-            Submit({WeeklyId(index, weekday, hour), kChannel, "Welcome Delivery", entry.noticeStr,
+            Submit({WeeklyId(index, weekday, hour), kChannel, "Welcome Delivery", Translate(entry.noticeStr),
                     NextWeekly(weekday, hour), std::chrono::weeks(1)});
         }
     }

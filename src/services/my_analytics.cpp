@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 
 #include "data/data_controller.h"
@@ -10,6 +9,7 @@
 #include "data/device.h"
 #include "engine/scene/world.h"
 #include "platform/log.h"
+#include "platform/parse_number.h"
 #include "platform/services/analytics.h"
 #include "platform/services/attribution.h"
 #include "platform/services/remote_config.h"
@@ -32,21 +32,18 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
+std::optional<Number> ParseRemote(std::string_view text) {
     text = Trimmed(text);
-    if (text.starts_with('+')) text.remove_prefix(1);
-    Number number{};
-    const auto [stop, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && stop == text.end() ? std::optional(number) : std::nullopt;
+    return ParseNumber<Number>(text.substr(text.starts_with('+') ? 1 : 0));
 }
 
 bool Parses(std::string text, Kind kind) {
     switch (kind) {
         case Kind::Text: return true;
-        case Kind::Int: return ParseNumber<int>(text).has_value();
+        case Kind::Int: return ParseRemote<int>(text).has_value();
         case Kind::Float:
             std::erase(text, ',');  // thousands
-            return ParseNumber<float>(text).has_value();
+            return ParseRemote<float>(text).has_value();
         case Kind::Bool:
             for (char& letter : text) letter = std::tolower(static_cast<unsigned char>(letter));
             return Trimmed(text) == "true" || Trimmed(text) == "false";
@@ -104,7 +101,7 @@ bool MyAnalytics::ApplyRemoteValues() const {
             LogDiagnostic("Remote configuration: \"{}\" is no value for {}", text, key);
             return false;
         }
-        if (position == kTutorialCoinsPosition) remote.rewardquesttutCoin = *ParseNumber<int>(text);
+        if (position == kTutorialCoinsPosition) remote.rewardquesttutCoin = *ParseRemote<int>(text);
         if (position == kXmasPosition) remote.xmas = text != "0";
     }
     return true;
