@@ -80,7 +80,8 @@ public:
         ReadMainTable(tables.inputData, tables.levelExpRequire);
         ReadFile("mart.yaml", [&](Fields& fields) { Take(fields, "timeFoods", tables.martData.timeFoods); });
         ReadFile("mart_noel.yaml", [&](Fields& fields) { Take(fields, "timeFoods", tables.martNoelData.timeFoods); });
-        ReadFile("delivery.yaml", [&](Fields& fields) { Take(fields, "storeDelivery", tables.dataDelivery.storeDelivery); });
+        ReadFile("delivery.yaml",
+                 [&](Fields& fields) { Take(fields, "storeDelivery", tables.dataDelivery.storeDelivery); });
         ReadFile("notices.yaml", [&](Fields& fields) {
             Take(fields, "timePushNotification", tables.notices.timePushNotification);
             Take(fields, "noticeStr", tables.notices.noticeStr, kTerm);
@@ -175,9 +176,7 @@ private:
         Take(fields, "boneName", record.boneName);
     }
 
-    void ReadFields(Fields& fields, StepCount& record) {
-        Take(fields, "stepFunc", record.stepFunc);
-    }
+    void ReadFields(Fields& fields, StepCount& record) { Take(fields, "stepFunc", record.stepFunc); }
 
     void ReadFields(Fields& fields, Food& record) {
         Take(fields, "name", record.name);
@@ -209,9 +208,7 @@ private:
         Take(fields, "nameOptionReward", record.nameOptionReward);
     }
 
-    void ReadFields(Fields& fields, QuestString& record) {
-        Take(fields, "gameplayQuest", record.gameplayQuest);
-    }
+    void ReadFields(Fields& fields, QuestString& record) { Take(fields, "gameplayQuest", record.gameplayQuest); }
 
     void ReadFields(Fields& fields, LevelElement& record) {
         Take(fields, "elementName", record.elementName, kTerm);
@@ -293,9 +290,7 @@ private:
         Take(fields, "eatWithSpoon", record.eatWithSpoon);
     }
 
-    void ReadFields(Fields& fields, FoodMart& record) {
-        Take(fields, "foodMartTypes", record.foodMartTypes);
-    }
+    void ReadFields(Fields& fields, FoodMart& record) { Take(fields, "foodMartTypes", record.foodMartTypes); }
 
     void ReadFields(Fields& fields, TimeFood& record) {
         Take(fields, "foodType", record.foodType, kStates);
@@ -392,7 +387,8 @@ private:
     void Read(const Entry& entry, Color& color) {
         constexpr size_t kOpaqueLength = 7;
         const std::string text = entry.Text() + (entry.Text().size() == kOpaqueLength ? "FF" : "");
-        if (text.size() != kOpaqueLength + 2 || text.find_last_not_of("0123456789ABCDEFabcdef") != 0 || text[0] != '#') {
+        if (text.size() != kOpaqueLength + 2 || text.find_last_not_of("0123456789ABCDEFabcdef") != 0 ||
+            text[0] != '#') {
             entry.Fail("expected \"#RRGGBB\" or \"#RRGGBBAA\"");
         }
         const uint32_t rgba = std::stoul(text.substr(1), nullptr, 16);

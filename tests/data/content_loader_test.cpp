@@ -17,8 +17,8 @@ protected:
         MakeFolder(folder.Path() / "content");
         MakeFolder(folder.Path() / "sound");
         Write("../sound/clips", "{button: {16: chirp}, other: {8: pour}}");
-        for (const char* name : {"tea", "dishes", "orders", "levels", "decor", "missions", "mart", "mart_noel",
-                                 "delivery", "notices"}) {
+        for (const char* name :
+             {"tea", "dishes", "orders", "levels", "decor", "missions", "mart", "mart_noel", "delivery", "notices"}) {
             Write(name, "");
         }
         Write("dog", "dogAnimGpLst: [{nameAnimDog: idle}, {nameAnimDog: sour, indexSoundDog: pour}]");
@@ -45,14 +45,16 @@ steps:
     std::vector<content::Mention> mentions;
     const content::ScriptObject main = content::Load(folder.Path(), &mentions).inputData;
     const content::MaterialTea& lime = main.steps.at(0).mats.at(0);
-    EXPECT_EQ(std::tuple(lime.state, lime.cost, lime.ingredientState, lime.levelUnlock), std::tuple(State::money, 9, 2, 0));
+    EXPECT_EQ(std::tuple(lime.state, lime.cost, lime.ingredientState, lime.levelUnlock),
+              std::tuple(State::money, 9, 2, 0));
     EXPECT_THAT(lime.indexForFoodAnim, ElementsAre(1));
     EXPECT_EQ(lime.water.at(0).color, (Color{1, 0, 0, 0}));
     EXPECT_THAT(main.steps[0].indexForSounds, ElementsAre(8, 0));
     EXPECT_THAT(main.teaPart.strawColliderOffset, ElementsAre(glm::vec2(1, -2.5)));
     EXPECT_EQ(main.foodType.at(0).foods.at(0).state, GamePlayState::makePizza);
     const content::ElementDecorType& spirit = main.shopDecorData.at(1).decorTypes.at(1);
-    EXPECT_EQ(std::tuple(main.shopDecorData[1].indexDecoreData, spirit.indexDecor, spirit.soundEatSpirit), std::tuple(1, 1, 16));
+    EXPECT_EQ(std::tuple(main.shopDecorData[1].indexDecoreData, spirit.indexDecor, spirit.soundEatSpirit),
+              std::tuple(1, 1, 16));
     ASSERT_EQ(mentions.size(), 1u);
     EXPECT_EQ(mentions[0].where + " " + mentions[0].name, "tea.yaml:6: steps[0].mats[0].spr tea/lime");
 }
@@ -73,7 +75,8 @@ TEST_F(ContentLoader, AFaultNamesItsFileAndEntry) {
     };
     for (const auto& [text, message] : cases) {
         Write("tea", text);
-        EXPECT_THAT([&] { content::Load(folder.Path()); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(message)));
+        EXPECT_THAT([&] { content::Load(folder.Path()); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(message)));
     }
 }
 

@@ -38,7 +38,8 @@ protected:
     }
 
     std::vector<int> Owned(int category) {
-        return Column(Save().shopDataDecor[category].eLementDataDecorSaves, &SaveData::ELementDataDecorSave::elementState);
+        return Column(Save().shopDataDecor[category].eLementDataDecorSaves,
+                      &SaveData::ELementDataDecorSave::elementState);
     }
     std::vector<int> Equipped() { return Column(Save().shopDataDecor, &SaveData::ShopDataDecorSave::elementSelect); }
 };
@@ -52,18 +53,18 @@ TEST_F(DataControllerTest, AFirstLaunchFitsANewSaveToTheContent) {
     EXPECT_THAT(Owned(decor::kTable), ElementsAre(1, 1, 0));
     EXPECT_THAT(Owned(decor::kSpirit), ElementsAre(0, 1, 0));
     const std::string text = WriteSaveText(Save());
-    for (const char* part : {
-             R"("gainRewardSharing":[false,false,false])",
-             R"("missions":[{"name":null,"step":0,"finishMission":0},{"name":null,"step":0,"finishMission":0}])",
-             R"({"name":"Meals","foods":[{"name":"Burger","unLock":false,"foodState":1,)",
-             R"("foodInfos":[{"mats":[{"ingredientState":3,"isOwned":false},{"ingredientState":0,"isOwned":false}]}])",
-             R"("timePlay":[false,false,false,false,false])",
-             R"([{"timCount":0.0},{"timCount":0.0},{"timCount":0.0}])",
-             R"("dogMart":{"indexShop":[0,0],"notifiaction":[1,1],"timeCountShop":[21600.0,21600.0]})",
-             R"("dogMartNoel":{"indexShop":[0],)"}) {
+    for (const char* part :
+         {R"("gainRewardSharing":[false,false,false])",
+          R"("missions":[{"name":null,"step":0,"finishMission":0},{"name":null,"step":0,"finishMission":0}])",
+          R"({"name":"Meals","foods":[{"name":"Burger","unLock":false,"foodState":1,)",
+          R"("foodInfos":[{"mats":[{"ingredientState":3,"isOwned":false},{"ingredientState":0,"isOwned":false}]}])",
+          R"("timePlay":[false,false,false,false,false])", R"([{"timCount":0.0},{"timCount":0.0},{"timCount":0.0}])",
+          R"("dogMart":{"indexShop":[0,0],"notifiaction":[1,1],"timeCountShop":[21600.0,21600.0]})",
+          R"("dogMartNoel":{"indexShop":[0],)"}) {
         EXPECT_THAT(text, HasSubstr(part));
     }
-    EXPECT_THAT(outside.Take("notice"), ElementsAre("notice permission android.permission.POST_NOTIFICATIONS",
+    EXPECT_THAT(outside.Take("notice"),
+                ElementsAre("notice permission android.permission.POST_NOTIFICATIONS",
                             "notice channel default_channel, Default Channel, 3, Generic Notifications_"));
     EXPECT_EQ(preferences.stored.size(), 1u);
 }
@@ -149,9 +150,11 @@ TEST_F(DataControllerTest, AnyOtherDayResetsTheDailyState) {
         Relaunch();
         const SaveData::BoolValue& flags = Save().boolValue;
         const SaveData::StepMission& mission = Save().mission.missions[1];
-        EXPECT_THAT((std::vector<bool>{params->resetDay, flags.luckySpinDaily, !flags.pushedNotice, !flags.pushedNotceDL,
-                                 !Save().dogStarveIndexAnim, !mission.step, !mission.finishMission}),
-                    testing::Each(resets)) << hours;
+        EXPECT_THAT(
+            (std::vector<bool>{params->resetDay, flags.luckySpinDaily, !flags.pushedNotice, !flags.pushedNotceDL,
+                               !Save().dogStarveIndexAnim, !mission.step, !mission.finishMission}),
+            testing::Each(resets))
+            << hours;
         EXPECT_EQ(mission.name, "Stream");
     }
 }
@@ -197,7 +200,8 @@ TEST_F(DataControllerTest, OrdersAlternateAndANormalOneAsksForNoDish) {
 
 TEST_F(DataControllerTest, OrdersComeFromTheLevelsReached) {
     DataController& data = Launch();
-    const std::set<std::string> expected[] = {{"", "milk", "bun"}, {"", "milk", "mint", "olive"}, {"", "milk", "mint", "bun", "olive"}};
+    const std::set<std::string> expected[] = {
+        {"", "milk", "bun"}, {"", "milk", "mint", "olive"}, {"", "milk", "mint", "bun", "olive"}};
     for (int level = 0; level < 3; ++level) {
         Save().level.dayCount = level;
         data.LoadMissionGamePLay();
@@ -215,7 +219,8 @@ TEST_F(DataControllerTest, TheShopShowsSpiritsSecondAndChristmasFirst) {
         DataController& data = Launch();
         params->remote.xmas = xmas;
         data.CallGDPR();
-        EXPECT_THAT(Column(data.shopDecoreSauKhiSX, &content::ShopDecorData::indexDecoreData), ElementsAre(0, 5, 1, 2, 3, 4));
+        EXPECT_THAT(Column(data.shopDecoreSauKhiSX, &content::ShopDecorData::indexDecoreData),
+                    ElementsAre(0, 5, 1, 2, 3, 4));
         EXPECT_EQ(data.shopDecoreSauKhiSX[3].decorTypes[0].indexDecor, xmas ? 2 : 0);
         EXPECT_EQ(Content().shopDecorData[2].decorTypes[0].indexDecor, 0);
     }

@@ -21,14 +21,15 @@ protected:
 
 TEST_F(LocalNoticesTest, ADailyNoticeFiresAtItsNextHourWhichMayBeNow) {
     const std::tuple<DateTime, int, std::string> cases[] = {
-        {{2026, 3, 6, 10, 30}, 9, "2026-03-07 09:00:00"},   {{2026, 3, 6, 10, 30}, 20, "2026-03-06 20:00:00"},
-        {{2026, 3, 6, 20}, 20, "2026-03-06 20:00:00"},      {{2026, 3, 6, 20, 0, 1}, 20, "2026-03-07 20:00:00"},
+        {{2026, 3, 6, 10, 30}, 9, "2026-03-07 09:00:00"}, {{2026, 3, 6, 10, 30}, 20, "2026-03-06 20:00:00"},
+        {{2026, 3, 6, 20}, 20, "2026-03-06 20:00:00"},    {{2026, 3, 6, 20, 0, 1}, 20, "2026-03-07 20:00:00"},
         {{2026, 12, 31, 23}, 0, "2027-01-01 00:00:00"},
     };
     for (const auto& [now, hour, fires] : cases) {
         save = SaveData();
         tables.notices.timePushNotification = {hour};
-        EXPECT_THAT(Schedule(now), ElementsAre("notice clear", "notice schedule 0 " + fires + " every 24 h, default_channel: Welcome: A"));
+        EXPECT_THAT(Schedule(now), ElementsAre("notice clear", "notice schedule 0 " + fires +
+                                                                   " every 24 h, default_channel: Welcome: A"));
     }
 }
 
@@ -42,7 +43,9 @@ TEST_F(LocalNoticesTest, AWeeklyNoticeFiresAtItsNextHourAfterNow) {
     for (const auto& [weekday, hour, idAndTime] : cases) {
         save.boolValue = {.pushedNotice = true};
         tables.notices.infoNoticeDL = {{}, {{weekday}, "c", {hour}}};
-        EXPECT_THAT(Schedule(fridayEvening), ElementsAre("notice clear", "notice schedule " + idAndTime + " every 168 h, default_channel: Welcome Delivery: C"));
+        EXPECT_THAT(Schedule(fridayEvening),
+                    ElementsAre("notice clear",
+                                "notice schedule " + idAndTime + " every 168 h, default_channel: Welcome Delivery: C"));
     }
 }
 
@@ -68,7 +71,8 @@ TEST_F(LocalNoticesTest, TextsRotateFromWhateverWasSaved) {
 TEST_F(LocalNoticesTest, AKnownNoticeIsUpdatedOrReplaced) {
     tables.notices.timePushNotification = {9, 20};
     outside.noticeStatus = {{0, Notices::Status::Scheduled}, {1, Notices::Status::Delivered}};
-    EXPECT_THAT(Schedule(), ElementsAre("notice clear", StartsWith("notice update 0"), "notice cancel 1", StartsWith("notice schedule 1")));
+    EXPECT_THAT(Schedule(), ElementsAre("notice clear", StartsWith("notice update 0"), "notice cancel 1",
+                                        StartsWith("notice schedule 1")));
 }
 
 }  // namespace

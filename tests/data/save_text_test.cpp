@@ -55,11 +55,28 @@ TEST(SaveText, MembersReadBackAndAreWrittenInTheStoredForm) {
 
 TEST(SaveText, WhatDoesNotFitIsUnreadable) {
     const std::string cases[] = {
-        "null", "[1]", "{", "{}x", std::string("{}\0x", 4), "\xFF", R"({"session":1.0})", R"({"session":"1"})",
-        R"({"session":2147483648})", R"({"session":18446744073709551615})", R"({"level":null})", R"({"steps":null})",
-        R"({"steps":{}})", R"({"steps":[null]})", R"({"timePlay":[1]})", R"({"name":{"playerName":3}})",
-        R"({"oldDay":null})", R"({"oldDay":"02/30/2025 00:00:00"})", R"({"oldDay":"2025-12-03 00:00:00"})",
-        R"({"dogMart":{"timeCountShop":[1e999]}})", std::string(300'000, '['), "{}" + std::string(9'000'000, ' '),
+        "null",
+        "[1]",
+        "{",
+        "{}x",
+        std::string("{}\0x", 4),
+        "\xFF",
+        R"({"session":1.0})",
+        R"({"session":"1"})",
+        R"({"session":2147483648})",
+        R"({"session":18446744073709551615})",
+        R"({"level":null})",
+        R"({"steps":null})",
+        R"({"steps":{}})",
+        R"({"steps":[null]})",
+        R"({"timePlay":[1]})",
+        R"({"name":{"playerName":3}})",
+        R"({"oldDay":null})",
+        R"({"oldDay":"02/30/2025 00:00:00"})",
+        R"({"oldDay":"2025-12-03 00:00:00"})",
+        R"({"dogMart":{"timeCountShop":[1e999]}})",
+        std::string(300'000, '['),
+        "{}" + std::string(9'000'000, ' '),
     };
     for (const std::string& text : cases) EXPECT_THROW(ReadSaveText(text, kNow), SaveTextError) << text.substr(0, 60);
 }

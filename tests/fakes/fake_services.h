@@ -25,8 +25,19 @@ namespace pup {
 
 using Calls = std::vector<std::string>;
 
-class FakeServices final : AdMediation, Analytics, SecondAnalytics, Attribution, RemoteConfig, Consent, SignIn,
-                           ShareSheet, Links, AppUpdate, AppReview, Notices, Web {
+class FakeServices final : AdMediation,
+                           Analytics,
+                           SecondAnalytics,
+                           Attribution,
+                           RemoteConfig,
+                           Consent,
+                           SignIn,
+                           ShareSheet,
+                           Links,
+                           AppUpdate,
+                           AppReview,
+                           Notices,
+                           Web {
 public:
     pup::Services All() {
         return {answers, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this, *this};
@@ -104,7 +115,9 @@ private:
     void RewardedAdEvent(Text location) override { Note("second advert {}", location); }
 
     void IsEnabled(Reply<bool> answer) override { Later(answer, false); }
-    void TrackEvent(const Event& event) override { Note("attribution {} {}={}", event.token, event.parameter, event.value); }
+    void TrackEvent(const Event& event) override {
+        Note("attribution {} {}={}", event.token, event.parameter, event.value);
+    }
     void TrackAdRevenue(const AdRevenue& record) override {
         Note("attribution {} {} {} {} {} {}", record.source, record.revenue, record.currency, record.network,
              record.unit, record.placement);

@@ -31,13 +31,15 @@ inline content::Tables SmallContent() {
     main.levels = {{0, {{"Never", "never", "", 0, makeTea}}},
                    {1, {{"Milk", "milk", "tea/milk", 3, makeTea}, {"Bun", "bun", "dish/bun", 1, makeHamburger}}},
                    {2, {{"Mint", "mint", "", 4, makeTea}, {"Olive", "olive", "", 2, makePizza}}},
-                   {3}, {4}};
+                   {3},
+                   {4}};
     tables.levelExpRequire = {0, 2, 3, 4};
     for (int category = 0; category < decor::kCategoryCount; ++category) {
-        main.shopDecorData.push_back({.indexDecoreData = category,
-                                      .decorTypes = {{.elementShopType = State::money, .indexDecor = 0},
-                                                     {.elementShopType = State::free, .indexDecor = 1},
-                                                     {.elementShopType = State::ads, .indexDecor = 2, .isNoel = true}}});
+        main.shopDecorData.push_back(
+            {.indexDecoreData = category,
+             .decorTypes = {{.elementShopType = State::money, .indexDecor = 0},
+                            {.elementShopType = State::free, .indexDecor = 1},
+                            {.elementShopType = State::ads, .indexDecor = 2, .isNoel = true}}});
     }
     tables.martData.timeFoods = {{State::money}, {State::ads}, {State::money}};
     tables.martNoelData.timeFoods = {{State::money}, {State::free}};

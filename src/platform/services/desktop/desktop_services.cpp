@@ -175,8 +175,9 @@ DesktopServices::~DesktopServices() = default;
 
 Services DesktopServices::All() const {
     Forms& all = *forms;
-    return {all.answers, all.ads, all.analytics, all.secondAnalytics, all.attribution, all.remoteConfig, all.consent,
-            all.signIn, all.shareSheet, all.links, all.update, all.review, all.notices, all.web};
+    return {all.answers, all.ads,    all.analytics,  all.secondAnalytics, all.attribution, all.remoteConfig,
+            all.consent, all.signIn, all.shareSheet, all.links,           all.update,      all.review,
+            all.notices, all.web};
 }
 
 }  // namespace pup

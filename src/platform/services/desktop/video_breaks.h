@@ -9,7 +9,8 @@ namespace pup::desktop {
 
 class VideoBreaks final : public AdMediation {
 public:
-    VideoBreaks(AnswerQueue& answers, const Host& host, bool offered) : answers(answers), host(host), offered(offered) {}
+    VideoBreaks(AnswerQueue& answers, const Host& host, bool offered)
+        : answers(answers), host(host), offered(offered) {}
 
     std::string Name() const override { return "pupcast_break"; }
 
