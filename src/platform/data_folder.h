@@ -16,7 +16,8 @@ public:
     static std::filesystem::path DefaultPath();
 
     const std::filesystem::path& Path() const { return path; }
-    std::filesystem::path PreferencesPath() const { return path / "prefs"; }
+    std::filesystem::path PreferencesPath() const { return PreferencesIn(path); }
+    static std::filesystem::path PreferencesIn(const std::filesystem::path& folder) { return folder / "prefs"; }
 
 private:
     std::filesystem::path path;

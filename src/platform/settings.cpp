@@ -4,11 +4,11 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <map>
 
 #include "platform/files.h"
+#include "platform/parse_number.h"
 
 namespace pup {
 namespace {
@@ -29,10 +29,9 @@ Rule Flag(bool Settings::*member) {
 template <typename T>
 Rule Number(T Settings::*member, T least, T most) {
     return {fmt::format("a number from {} to {}", least, most), [=](Settings& settings, const std::string& text) {
-                T& value = settings.*member;
-                const char* end = text.data() + text.size();
-                const auto [stop, error] = std::from_chars(text.data(), end, value);
-                return error == std::errc() && stop == end && value >= least && value <= most;
+                const std::optional<T> value = ParseNumber<T>(text);
+                if (value) settings.*member = *value;
+                return value && *value >= least && *value <= most;
             }};
 }
 

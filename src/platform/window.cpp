@@ -13,6 +13,9 @@ namespace {
 // The share of the display that a new window may cover, leaving room for its title bar.
 constexpr float kDisplayShare = 0.9f;
 constexpr int kSmallestWindowSide = 160;
+constexpr int kUsualRefreshRate = 60;
+// Short of a whole refresh, so that the wait never makes a frame miss a working vertical sync.
+constexpr double kShortestShareOfRefresh = 0.85;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -90,12 +93,13 @@ struct Window::Video {
 };
 
 Window::Window(Kind kind, glm::ivec2 screenSize)
-    : screenSize(screenSize),
+    : kind(kind),
+      screenSize(screenSize),
       video(std::make_unique<Video>(kind)),
       window(OpenWindow(kind, screenSize), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) Fail("cannot start OpenGL ES 3.0");
-    SDL_GL_SetSwapInterval(kind == Kind::Desktop ? 1 : 0);
+    if (kind == Kind::Desktop) SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
 
@@ -108,7 +112,20 @@ Viewport Window::PictureViewport() const {
 }
 
 void Window::Present() {
+    if (kind == Kind::Offscreen) {
+        // Nothing is shown, but whoever times a frame should see what it really costs.
+        reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
+        return;
+    }
     SDL_GL_SwapWindow(window.get());
+
+    // Some drivers ignore the request for vertical sync, and the game would then run the processor flat out.
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+    const int refreshRate = mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+    const uint64_t earliest = lastPresented + kShortestShareOfRefresh * 1000 / refreshRate;
+    if (const uint64_t now = SDL_GetTicks64(); now < earliest) SDL_Delay(earliest - now);
+    lastPresented = SDL_GetTicks64();
 }
 
 std::vector<InputEvent> Window::PollEvents() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
@@ -43,11 +44,13 @@ private:
     void TranslateWindowEvent(const SDL_Event& event, std::vector<InputEvent>& events);
     glm::vec2 ToScreen(int windowX, int windowY) const;
 
+    Kind kind;
     glm::ivec2 screenSize;
     std::unique_ptr<Video> video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     bool minimised = false;
+    uint64_t lastPresented = 0;  // milliseconds
 };
 
 }  // namespace pup

@@ -1,0 +1,50 @@
+#include "play/play_test.h"
+
+#include <sstream>
+
+#include "bot/script.h"
+#include "platform/data_folder.h"
+#include "platform/preferences.h"
+
+namespace pup {
+namespace {
+
+constexpr const char* kSaveKey = "savegamedata";
+
+}  // namespace
+
+void PlayTest::PrepareSave(const std::string& json) {
+    FolderPreferences preferences(DataFolder::PreferencesIn(folder.Path()));
+    preferences.Set(kSaveKey, json);
+    ASSERT_TRUE(preferences.Flush());
+}
+
+std::optional<std::string> PlayTest::StoredSave() const {
+    return FolderPreferences(DataFolder::PreferencesIn(folder.Path())).Get(kSaveKey);
+}
+
+Bot& PlayTest::Launch() {
+    bot = std::make_unique<Bot>(options);
+    return *bot;
+}
+
+void PlayTest::Quit() {
+    bot->Quit();
+    options.now = bot->Clock().Now();
+    bot.reset();
+}
+
+Bot& PlayTest::Relaunch(double hoursAway) {
+    if (bot) Quit();
+    options.now = options.now.AddHours(hoursAway);
+    return Launch();
+}
+
+std::string PlayTest::RunScript(const std::string& lines) {
+    std::istringstream input(lines);
+    std::ostringstream output;
+    Script(*bot, options.launch.seed, output).Run(input);
+    return output.str();
+}
+
+}  // namespace pup

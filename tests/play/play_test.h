@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "bot/bot.h"
+#include "platform/temporary_folder.h"
+
+namespace pup {
+
+// The fixture of tests that play the whole game: set `options` and prepare a save, then Launch.
+class PlayTest : public testing::Test {
+protected:
+    PlayTest() { options.launch.dataFolder = folder.Path(); }
+
+    void Set(std::string keyAndValue) { options.launch.settings.push_back(std::move(keyAndValue)); }
+    // Stores the text that the next launch will find as its save.
+    void PrepareSave(const std::string& json);
+    // What is on disk, which changes only when the game loses the focus.
+    std::optional<std::string> StoredSave() const;
+
+    Bot& Launch();
+    // Quits as a player would. The next launch starts at the time this one ended.
+    void Quit();
+    Bot& Relaunch(double hoursAway = 0);
+    // Runs the bot's commands, one a line, and gives what they print.
+    std::string RunScript(const std::string& lines);
+
+    TemporaryFolder folder;
+    BotOptions options;
+    std::unique_ptr<Bot> bot;
+};
+
+}  // namespace pup

@@ -1,0 +1,62 @@
+// pupcast-bot: plays the game from a script, without a window.
+#include <fmt/core.h>
+
+#include <iostream>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "bot/bot.h"
+#include "bot/script.h"
+#include "platform/files.h"
+#include "platform/parse_number.h"
+#include "platform/settings.h"
+#include "platform/temporary_folder.h"
+
+namespace pup {
+namespace {
+
+struct Arguments {
+    std::string script;
+    std::string seed = std::to_string(LaunchOptions().seed);
+    std::string now = BotOptions().now.ToString();
+    bool draw = false;
+};
+
+BotOptions ReadOptions(LaunchOptions launch, const Arguments& arguments) {
+    const auto seed = ParseNumber<uint64_t>(arguments.seed);
+    if (!seed) throw UsageError(fmt::format("--seed needs a whole number, not \"{}\"", arguments.seed));
+    const auto now = DateTime::Parse(arguments.now);
+    if (!now) throw UsageError(fmt::format("--now needs \"YYYY-MM-DD HH:MM:SS\", not \"{}\"", arguments.now));
+    launch.seed = *seed;
+    return {.launch = std::move(launch), .now = *now, .drawEveryFrame = arguments.draw};
+}
+
+void RunScript(BotOptions options, const std::string& file) {
+    const bool fromInput = file.empty() || file == "-";
+    std::istringstream fileLines(fromInput ? "" : ReadFile(file));
+    std::optional<TemporaryFolder> scratch;
+    if (options.launch.dataFolder.empty()) options.launch.dataFolder = scratch.emplace().Path();
+
+    Bot bot(options);
+    Script(bot, options.launch.seed, std::cout).Run(fromInput ? std::cin : fileLines);
+    bot.Quit();
+}
+
+}  // namespace
+}  // namespace pup
+
+int main(int argc, char** argv) {
+    pup::Arguments arguments;
+    pup::CommandLine commandLine("pupcast-bot",
+                                 "Plays Pupcast without a window, on a simulated clock. One command a line:\n"
+                                 "  wait SECONDS, until NAME, tap T, press T, move T [SECONDS], release, type TEXT,\n"
+                                 "  unfocus, list, events, shot FILE, stats, play MODE, monkey N\n"
+                                 "T is a node's name, or X,Y in pixels from the top left.");
+    commandLine.AddOption("script", "FILE", arguments.script, "The commands (standard input)");
+    commandLine.AddOption("--seed", "N", arguments.seed, "The seed of all that is random (" + arguments.seed + ")");
+    commandLine.AddOption("--now", "TIME", arguments.now, "The local time at the launch (" + arguments.now + ")");
+    commandLine.AddFlag("--draw", arguments.draw, "Draw every frame");
+    return commandLine.Run(argc, argv, [&](pup::LaunchOptions launch) {
+        pup::RunScript(pup::ReadOptions(std::move(launch), arguments), arguments.script);
+    });
+}
