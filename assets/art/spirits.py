@@ -96,7 +96,7 @@ EYES = {
 MOUTHS = {
     "smile": shape("M-7,-2 Q0,1 7,-2 C7,12 -7,12 -7,-2Z", TONGUE, weight=0.6),
     "wide": shape("M-14,-3 Q0,1 14,-3 C18,26 -18,26 -14,-3Z", THROAT, inner=ellipse(0, 18, 11, 9, TONGUE), weight=0.7),
-    "chew": line("M-9,1 Q-4,7 0,1 Q4,7 9,1", weight=0.7) + both_sides(brush("M17,-4 Q11,3 17,10", 3.5)),
+    "chew": line("M-9,1 Q-4,7 0,1 Q4,7 9,1", weight=0.7),
 }
 CHEEKS = both_sides(blush(32, 17, 13, 9, 0.8))
 

@@ -1,4 +1,6 @@
 """The rig "spirit": a skin for each companion, and its animations, named "<action>_<spirit>"."""
+from typing import Callable, NamedTuple
+
 from art import spirits
 from rigs.dog.acting import SIDES, Take, poses, pulses, swell, swings
 from rigs.dog.skeleton import add_particles
@@ -84,14 +86,12 @@ def _doff_hat(take):
     take.move("eyes", y=swell(-6, 0.35, 1.35))
 
 
-class Manner:
+class Manner(NamedTuple):
     """How a spirit floats, what it scatters, and its party trick."""
-
-    def __init__(self, sway, flaps, particle, trick):
-        self.sway = sway
-        self.flaps = flaps
-        self.particle = particle
-        self.trick = trick
+    sway: float
+    flaps: int
+    particle: str
+    trick: Callable
 
 
 _MANNERS = {
@@ -127,7 +127,8 @@ def rigs():
     rig = _skeleton()
     for spirit in spirits.SPIRITS:
         skin = rig.skin(spirit.name)
-        for slot, part in (("body", "body"), ("limbL", "limb"), ("limbR", "limb"), ("topper", "topper"), ("tail", "tail")):
+        for slot in ("body", "limbL", "limbR", "topper", "tail"):
+            part = slot.rstrip("".join(SIDES))
             if getattr(spirit, part):
                 skin.put(slot, f"spirit/{spirit.name}/{part}")
         for action, duration, act in _ACTIONS:

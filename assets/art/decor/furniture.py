@@ -30,13 +30,15 @@ def plant():
 
 
 def jar(color):
-    sweets = (dot(x, y, 7.5, color) for x, y in ((-15, -9), (0, -9), (15, -9), (-8, -22), (8, -22), (-16, -33), (2, -35)))
+    sweets = (dot(x, y, 7.5, color)
+              for x, y in ((-15, -9), (0, -9), (15, -9), (-8, -22), (8, -22), (-16, -33), (2, -35)))
     glass = symmetric("M0,-52 L16,-52 C30,-46 27,-30 27,-12 Q27,0 14,0 L0,0")
     return shape(glass, PAINT, inner=highlight("M-20,-38 L-20,-18", 4) + sweets) + shape(box(-20, -62, 40, 12, 5), WOOD)
 
 
 def books():
-    return group(soft(box(x, -height, 17, height, 4), color, line(f"M{x + 4},{12 - height} h9", WHITE, 3), offset=(-4, 0))
+    return group(soft(box(x, -height, 17, height, 4), color, line(f"M{x + 4},{12 - height} h9", WHITE, 3),
+                      offset=(-4, 0))
                  for x, height, color in zip((-34, -17, 0, 17), (54, 64, 48, 58), PASTELS))
 
 
@@ -103,7 +105,8 @@ def armchair(color):
     tufts = (dot(x, -150, 4, shade_of(color)) for x in (-34, 0, 34))
     arm = soft(box(58, -116, 46, 100, 22, 3), color) + shape(box(62, -18, 18, 18, 5), WOOD_SHADE)
     return group(shadow(0, 0, 120, 14, 0.14), soft(box(-82, -204, 164, 160, 54, 8), color, tufts),
-                 place(soft(HEART_PATH, PAINT), 4, -106, 1.3, 10), soft(box(-70, -78, 140, 60, 18, 6), lighten(color, 0.2)),
+                 place(soft(HEART_PATH, PAINT), 4, -106, 1.3, 10),
+                 soft(box(-70, -78, 140, 60, 18, 6), lighten(color, 0.2)),
                  both_sides(arm))
 
 
@@ -121,7 +124,8 @@ def ring_light():
 
 
 def speaker():
-    cones = (shape(oval(0, y, size), PAINT) + soft(oval(0, y, size * 0.45), BLOSSOM) for y, size in ((-122, 20), (-56, 33)))
+    cones = (shape(oval(0, y, size), PAINT) + soft(oval(0, y, size * 0.45), BLOSSOM)
+             for y, size in ((-122, 20), (-56, 33)))
     return shadow(0, 0, 70, 10, 0.14) + soft(box(-50, -164, 100, 164, 18, 3), HEATHER) + cones
 
 
@@ -164,7 +168,8 @@ def bush(color):
 
 
 def kennel():
-    walls = soft("M-72,0 V-110 L0,-176 L72,-110 V0Z", BUTTER, (line(f"M-72,{y} h144", opacity=0.5) for y in (-36, -72, -108)))
+    walls = soft("M-72,0 V-110 L0,-176 L72,-110 V0Z", BUTTER,
+                 (line(f"M-72,{y} h144", opacity=0.5) for y in (-36, -72, -108)))
     return group(walls, shape("M-34,0 V-56 C-34,-102 34,-102 34,-56 V0Z", "#D9A88C"),
                  tube("M-88,-102 L0,-182 L88,-102", "#FFB3B3", 20), place(paw_mark(WHITE), 0, -128, 0.6))
 
@@ -173,7 +178,8 @@ def fir_tree():
     tiers = (shape(f"M0,{top} Q{reach * 0.4},{top + 100} {reach},{top + 150} Q{reach * 0.7},{top + 180}"
                    f" {reach * 0.4},{top + 162} Q0,{top + 192} {-reach * 0.4},{top + 162} Q{-reach * 0.7},{top + 180}"
                    f" {-reach},{top + 150} Q{-reach * 0.4},{top + 100} 0,{top}Z", "#93D3A8", "#76BD98", (-12, -10),
-                   line(f"M{-reach},{top + 96} Q0,{top + 170} {reach},{top + 92}", BUTTER, 7, dash="0.1 13"), ink="#6AA88A")
+                   line(f"M{-reach},{top + 96} Q0,{top + 170} {reach},{top + 92}", BUTTER, 7, dash="0.1 13"),
+                   ink="#6AA88A")
              for top, reach in ((-220, 150), (-320, 124), (-410, 98), (-490, 70)))
     baubles = (soft(oval(x, y, 11), color, dot(x - 3, y - 4, 3, WHITE), offset=(-2, -3)) for x, y, color in
                ((-12, -404, "#FF9C9C"), (34, -300, POWDER), (-44, -290, BUTTER), (-60, -196, "#FF9C9C"),

@@ -15,7 +15,8 @@ def kibble():
     nuggets = (shape(oval(x, y, 13, 11), EAR, EAR_SHADE, (-2, -3), weight=0.7)
                for x, y in ((-14, -64), (12, -66), (-36, -54), (36, -54), (-12, -52), (14, -52)))
     bowl = shape("M-56,-52 Q0,-40 56,-52 C62,-40 70,-22 72,-10 C60,10 -60,10 -72,-10 C-70,-22 -62,-40 -56,-52Z", PINK,
-                 PINK_SHADE, (-10, -5), place(paw_mark(WHITE), 0, -21, 0.66) + highlight("M-50,-38 Q-56,-28 -58,-16", 6))
+                 PINK_SHADE, (-10, -5), place(paw_mark(WHITE), 0, -21, 0.66) + highlight("M-50,-38 Q-56,-28 -58,-16",
+                                                                                         6))
     return group(place(bone(), 22, -76, rotate=-40), nuggets, bowl)
 
 
@@ -31,7 +32,8 @@ def biscuits():
 def roast():
     greens = shape(puff(ring(10, 56, 13, y=-22)), LEAF, LEAF_SHADE, (-2, -4), weight=0.8)
     marks = (brush(f"M{x},-20 Q{x + 8},-6 {x + 4},8", 5, COCOA) for x in (-6, 12))
-    meat = shape(box(-40, -30, 80, 60, 27, 6), "#D9824A", "#B05E38", inner=highlight("M-30,-4 Q-28,-20 -12,-23", 6) + marks)
+    meat = shape(box(-40, -30, 80, 60, 27, 6), "#D9824A", "#B05E38",
+                 inner=highlight("M-30,-4 Q-28,-20 -12,-23", 6) + marks)
     return group(_dish(MINT, MINT_SHADE), greens, place(place(bone(), scale=1.7) + meat, 0, -54, rotate=-14),
                  shape(oval(46, -20, 11), RED, RED_SHADE, (-2, -3), dot(43, -24, 3, WHITE), weight=0.8))
 

@@ -25,7 +25,8 @@ def _panelling(top, color):
 def _floor(color="#F3CFA8", rug=BLOSSOM):
     joints = (line(f"M0,{y} H720 M{y * 37 % 300 + 40},{y} v44 m350,0 v-44", shade_of(color, 0.45), 3)
               for y in range(_SKIRTING, HEIGHT, 44))
-    return group(rectangle(0, _SKIRTING, WIDTH, HEIGHT, color), joints, soft(box(-20, _SKIRTING - 22, 760, 24, 4), PAINT),
+    return group(rectangle(0, _SKIRTING, WIDTH, HEIGHT, color), joints,
+                 soft(box(-20, _SKIRTING - 22, 760, 24, 4), PAINT),
                  shape(oval(360, 1090, 330, 110), rug, inner=line(oval(360, 1090, 300, 90), WHITE, 5, dash="12 14")))
 
 
@@ -48,7 +49,8 @@ def living_room():
 
 
 def studio():
-    stars = (sparkle(x, y, size, "#FFF6CF") for x, y, size in ((-90, -60, 9), (-40, -110, 7), (100, -30, 8), (30, -70, 5)))
+    stars = (sparkle(x, y, size, "#FFF6CF")
+             for x, y, size in ((-90, -60, 9), (-40, -110, 7), (100, -30, 8), (30, -70, 5)))
     moon = fill("M70,-120 C40,-110 44,-62 84,-66 Q98,-68 104,-80 C76,-72 58,-98 70,-120Z", "#FFF3BD")
     room = group(_wallpaper("#EFE2FA", "#E8D8F7", fill(star_path(), "#F9F2FF")), _panelling(620, "#FBDDE4"),
                  _floor("#EBD3E6", HEATHER), place(arched_window(_view("#B3A8EC", "#FBD0DF", "#CFC2F0", stars, moon)),
@@ -69,7 +71,8 @@ def kitchen():
         box(-148, -154, 296, 298, 10), WHITE, inner=place(_sunny_view(), 0, 20) + tube("M0,-170 V180", PAINT, 8))
     return group(rectangle(0, 0, WIDTH, HEIGHT, "#D8F0E4"), tiles, _floor("#F7E3C8", POWDER),
                  place(window + awning, 360, 400, 0.94), garland(70, pennant),
-                 place(cupboard(190, 140, BUTTER), -24, 200), place(mug(BLOSSOM), 60, 340), place(mug(POWDER), 136, 340),
+                 place(cupboard(190, 140, BUTTER), -24, 200), place(mug(BLOSSOM), 60, 340),
+                 place(mug(POWDER), 136, 340),
                  place(shelf(160, jar("#F9C3CD"), jar("#FBDD9A")), 640, 300),
                  place(cupboard(600, 210, BUTTER, 6), -20, 690), soft(box(-20, 672, 610, 24, 9), WOOD),
                  place(kettle(), 56, 672), place(fridge(), 660, 910), place(plant(), 660, 490, 0.8),
@@ -77,14 +80,17 @@ def kitchen():
 
 
 def garden():
-    pickets = (soft(f"M{x},860 V676 Q{x + 20},640 {x + 40},676 V860Z", PAINT, offset=(-6, 0)) for x in range(-12, WIDTH, 54))
+    pickets = (soft(f"M{x},860 V676 Q{x + 20},640 {x + 40},676 V860Z", PAINT, offset=(-6, 0))
+               for x in range(-12, WIDTH, 54))
     daisies = (place(flower(WHITE), x * 97 % WIDTH, 920 + x * 53 % 340, 0.45, outline=1.5) for x in range(1, 18))
-    rainbow = (line(oval(400, 640, 360 - 20 * band), color, 20, 0.6) for band, color in enumerate((BLOSSOM, BUTTER, SAGE)))
+    rainbow = (line(oval(400, 640, 360 - 20 * band), color, 20, 0.6)
+               for band, color in enumerate((BLOSSOM, BUTTER, SAGE)))
     return group(rectangle(0, 0, WIDTH, HEIGHT, "#BDE6B4"), rectangle(0, 0, WIDTH, 760, gradient("#B4E0F8", "#F4FBF0")),
-                 clip(box(0, 0, WIDTH, 700), rainbow), glow(590, 230, 140), dot(590, 230, 46, "#FFEDA0"), place(cloud(), 540, 274, 1.3),
-                 place(cloud(), 330, 210, 0.8), place(cloud(), 680, 440),
+                 clip(box(0, 0, WIDTH, 700), rainbow), glow(590, 230, 140), dot(590, 230, 46, "#FFEDA0"),
+                 place(cloud(), 540, 274, 1.3), place(cloud(), 330, 210, 0.8), place(cloud(), 680, 440),
                  fill("M0,600 Q170,500 380,610 Q560,500 720,560 V860 H0Z", "#D7F0CB"),
-                 fill("M0,700 Q300,590 720,680 V860 H0Z", "#C6E9BC"), tube("M0,716 H720 M0,810 H720", WOOD, 14), pickets,
+                 fill("M0,700 Q300,590 720,680 V860 H0Z", "#C6E9BC"), tube("M0,716 H720 M0,810 H720", WOOD, 14),
+                 pickets,
                  place(blossom_tree(), 30, 890, 1.2), garland(70, pennant), place(kennel(), 650, 900, 1.3),
                  place(bush(BLOSSOM), 70, 910), daisies, glow(360, 620, 300, 0.4))
 

@@ -52,7 +52,8 @@ def _knot(color, shade, y):
 
 
 def _ruff(color, shade, *details):
-    edge = [(-104, -150), (104, -150), (108, -108), (74, -88), (36, -78), (0, -76), (-36, -78), (-74, -88), (-108, -108)]
+    edge = [(-104, -150), (104, -150), (108, -108), (74, -88), (36, -78), (0, -76), (-36, -78), (-74, -88),
+            (-108, -108)]
     return shape(puff(edge, 0.66), color, shade, (-4, -8), ellipse(0, -138, 116, 34, shade) + details)
 
 
@@ -78,7 +79,8 @@ def _sailor():
                  line("M114,-110 Q56,-100 4,-80", WHITE, 5))
     top = shape("M-62,0 C-112,-30 -70,-68 0,-68 C70,-68 112,-30 62,0Z", WHITE, LINEN_SHADE, (-8, -8))
     band = shape("M-66,-12 Q0,-30 66,-12 L64,16 Q0,0 -64,16Z", NAVY, NAVY_SHADE, (0, -6))
-    cap = shape(puff(ring(6, 13, y=-74)), RED, RED_SHADE, (-2, -4)) + top + band + place(star(), 0, -22, 0.5, outline=3.5)
+    cap = shape(puff(ring(6, 13, y=-74)), RED, RED_SHADE, (-2, -4)) + top + band + place(star(), 0, -22, 0.5,
+                                                                                         outline=3.5)
     return Outfit("sailor", WHITE, LINEN_SHADE, NAVY, stripes, both_sides(flap) + _knot(RED, RED_SHADE, -68),
                   place(cap, 0, 4, rotate=6))
 
@@ -113,7 +115,8 @@ def _royal():
     jewel = shape(oval(0, -78, 17, 19), GOLD, GOLD_SHADE) + shape(oval(0, -78, 9, 11), SKY, weight=0.5)
     points = symmetric("M0,-76 Q12,-42 28,-30 Q50,-38 68,-58 Q68,-16 56,16 Q28,6 0,6")
     gems = both_sides(shape(oval(36, -8, 7), MINT, weight=0.6)) + place(heart(), 0, -20, 0.45, outline=3)
-    pearls = (shape(oval(x, y, 10), WHITE, LINEN_SHADE, (-2, -3), weight=0.8) for x, y in ((-68, -60), (0, -78), (68, -60)))
+    pearls = (shape(oval(x, y, 10), WHITE, LINEN_SHADE, (-2, -3), weight=0.8)
+              for x, y in ((-68, -60), (0, -78), (68, -60)))
     crown = shape(points, GOLD, GOLD_SHADE, (-7, -6), highlight("M-57,-38 Q-56,-18 -50,-4", 6)) + gems + pearls
     return Outfit("royal", LILAC, LILAC_SHADE, GOLD, line("M0,-80 V10", GOLD, 22) + _buttons(WHITE, (0, -40), (0, -16)),
                   _ruff(WHITE, LINEN_SHADE, ermine) + jewel, place(crown, 0, 4, rotate=7), cape)
@@ -122,7 +125,8 @@ def _royal():
 def santa_hat():
     cone = shape("M-70,0 C-64,-70 -10,-112 46,-100 C84,-92 108,-62 112,-34 Q84,-40 62,-58 Q72,-30 72,0Z", RED,
                  RED_SHADE, (-8, -6), highlight("M-46,-40 Q-32,-76 2,-88", 8, 0.5))
-    brim = puff([(-78, -8), (-42, -20), (0, -24), (42, -20), (78, -8), (76, 22), (38, 16), (0, 12), (-38, 16), (-76, 22)])
+    brim = puff([(-78, -8), (-42, -20), (0, -24), (42, -20), (78, -8), (76, 22), (38, 16), (0, 12), (-38, 16),
+                 (-76, 22)])
     return (cone + shape(brim, WHITE, LINEN_SHADE) + shape(puff(ring(7, 19, x=114, y=-30)), WHITE, LINEN_SHADE)
             + place(holly(), -42, -10, 0.7, -16))
 

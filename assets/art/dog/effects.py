@@ -80,5 +80,5 @@ def tears():
 
 
 def sprites(sheet):
-    for name, drawing in {**PARTICLES, **PROPS, "tears": tears()}.items():
+    for name, drawing in {**PARTICLES, **PROPS}.items():
         sheet.add(f"dog/effect/{name}", drawing)

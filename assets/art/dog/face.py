@@ -75,7 +75,8 @@ def _cheek_creases():
 def tongue():
     """Hangs from its origin."""
     return shape("M-23,6 C-19,-5 -6,-4 0,0 C8,-5 20,-5 24,6 C32,34 22,54 1,54 C-21,54 -30,34 -23,6Z", TONGUE,
-                 TONGUE_SHADE, (-5, -6), brush("M0,4 L1,34", 5, PINK_SHADE) + highlight("M-15,14 Q-18,26 -14,36", 6, 0.6))
+                 TONGUE_SHADE, (-5, -6), brush("M0,4 L1,34", 5, PINK_SHADE) + highlight("M-15,14 Q-18,26 -14,36", 6,
+                                                                                        0.6))
 
 
 def mouths():

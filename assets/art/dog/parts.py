@@ -1,16 +1,22 @@
-"""The sheet of the dog's cut-out parts. Each breed has pages of its own, so only the one on show is loaded."""
-from art.dog import body, face, head
+"""The sheet of the dog's cut-out parts.
+
+Each breed has a page of its own that repeats the common parts, so only the dog on show is loaded and it is drawn
+without changing pages.
+"""
+from art.dog import body, effects, face, head
 from art.dog.breeds import BREEDS
 from art.dog.clothes import bandana
 from art.pen import *
 
 
-def breed_parts(breed):
+def _parts(breed):
     parts = {"body": body.body(breed), "leg": body.leg(breed), "arm": body.arm(breed), "ear": breed.draw_ear(breed),
-             "tail": breed.draw_tail(breed), "tuft": breed.draw_tuft(breed), "brow": face.brow(breed.brow),
-             "nose": face.nose(breed.nose)}
+             "tail": breed.draw_tail(breed), "crown": breed.draw_tuft(breed), "brow": face.brow(breed.brow),
+             "nose": face.nose(breed.nose), "cheek": face.cheek(), "tongue": face.tongue(), "tears": effects.tears(),
+             "collar": bandana()}
     parts.update({f"head_{kind}": head.head(breed, kind) for kind in head.HEAD_SHAPES})
     parts.update({f"eye_{key}": eye for key, eye in face.eyes(breed.iris).items()})
+    parts.update({f"mouth_{key}": mouth for key, mouth in face.mouths().items()})
     if breed.draw_antlers:
         parts["antlers"] = breed.draw_antlers(breed)
     return parts
@@ -18,13 +24,8 @@ def breed_parts(breed):
 
 def sprites(sheet):
     for breed in BREEDS:
-        for name, drawing in breed_parts(breed).items():
+        for name, drawing in _parts(breed).items():
             sheet.add(f"dog/{breed.name}/{name}", drawing, group=breed.name)
-    for key, mouth in face.mouths().items():
-        sheet.add(f"dog/mouth_{key}", mouth)
-    for key, color in head.FLUSHES.items():
-        sheet.add(f"dog/flush_{key}", head.flush(color), density=1)
-    sheet.add("dog/cheek", face.cheek())
-    sheet.add("dog/tongue", face.tongue())
-    sheet.add("dog/bandana", bandana())
-    sheet.add("dog/shadow", shadow(0, 20, 205, 30), density=0.5)
+        for key, color in head.FLUSHES.items():
+            sheet.add(f"dog/{breed.name}/flush_{key}", head.flush(color), density=1, group=breed.name)
+        sheet.add(f"dog/{breed.name}/shadow", shadow(0, 20, 205, 30), density=0.5, group=breed.name)

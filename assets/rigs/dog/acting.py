@@ -11,6 +11,7 @@ PARTICLE_COUNT = 8
 
 _RATE = 60
 _TOLERANCE = {"x": 0.25, "y": 0.25, "rotation": 0.25, "scaleX": 0.002, "scaleY": 0.002, "alpha": 0.02}
+_PARTICLE_SLACK = 12
 _BLINK_LENGTH = 0.16
 
 
@@ -137,7 +138,8 @@ class Take:
         for target, channel in self._motions:
             rest = 0 if channel in ("x", "y", "rotation") else 1
             points = [(time, rest + value) for time, value in zip(self._times(), self.sampled(target, channel))]
-            self.animation.key(target, channel, *_thinned(points, _TOLERANCE[channel]), ease="Linear")
+            tolerance = _TOLERANCE[channel] * (_PARTICLE_SLACK if target.startswith("particle") else 1)
+            self.animation.key(target, channel, *_thinned(points, tolerance), ease="Linear")
 
     def _times(self):
         frames = round(self.duration * _RATE)

@@ -117,7 +117,8 @@ def breathes_fire(take):
     take.show(0, prop=None)
     take.show(0.42, prop="fire")
     take.show(1.25, prop=None)
-    take.move("prop", y=steady(30), rotation=steady(14), scale=poses((0.42, -0.8), (0.56, 0.2), (1.1, 0.15), (1.25, -0.8)))
+    take.move("prop", y=steady(30), rotation=steady(14),
+              scale=poses((0.42, -0.8), (0.56, 0.2), (1.1, 0.15), (1.25, -0.8)))
     take.move("prop", scaleY=swings(0.16, 6, 0.5, 1.2), rotation=swings(6, 2, 0.5, 1.2))
     take.spray("steam", 0.15, 0.5, (170, -400), (70, -70), gap=0, size=1.2)
     take.particle("steam", 1.2, 0.4, (30, -160), (70, -50))

@@ -77,19 +77,19 @@ def _add_slots(rig):
         for side in SIDES:
             rig.slot(slot + side, (bone or slot) + side, **options)
 
-    rig.slot("shadow", sprite="dog/shadow")
+    rig.slot("shadow")
     rig.slot("back", "body")
     rig.slot("tail", "tail")
     rig.slot("body", "body")
     rig.slot("shirt", "body")
     pair("leg")
     pair("legSleeve", "leg")
-    rig.slot("collar", "body", "dog/bandana")
+    rig.slot("collar", "body")
     rig.slot("antlers", "head")
     pair("uprightEar", "ear")
     rig.slot("head", "head", shows="rest")
     rig.slot("flush", "head", shows=None)
-    pair("cheek", sprite="dog/cheek")
+    pair("cheek")
     pair("brow")
     pair("tears", shows=None)
     pair("eye", shows="open")
@@ -101,29 +101,23 @@ def _add_slots(rig):
     pair("arm", shows=None)
     pair("armSleeve", "arm", shows=None)
     rig.slot("prop", "prop", shows=None)
+    rig.skin().put_keys("prop", {key: f"dog/effect/{key}" for key in effects.PROPS})
     add_particles(rig)
-
-
-def _dress_shared(skin):
-    skin.put_keys("lips", {key: f"dog/mouth_{key}" for key in face.mouths()})
-    skin.put_keys("flush", {key: f"dog/flush_{key}" for key in head.FLUSHES})
-    skin.put_keys("prop", {key: f"dog/effect/{key}" for key in effects.PROPS})
-    skin.put("tongue", "dog/tongue")
-    for side in SIDES:
-        skin.put("tears" + side, "dog/effect/tears", "tears")
 
 
 def _dress_breed(skin, breed):
     folder = f"dog/{breed.name}/"
-    for slot in ("tail", "body", "nose"):
+    for slot in ("shadow", "tail", "body", "collar", "tongue", "nose", "crown"):
         skin.put(slot, folder + slot)
-    skin.put("crown", folder + "tuft")
+    skin.put_keys("lips", {key: f"{folder}mouth_{key}" for key in face.mouths()})
+    skin.put_keys("flush", {key: f"{folder}flush_{key}" for key in head.FLUSHES})
     skin.put_keys("head", {kind: f"{folder}head_{kind}" for kind in head.HEAD_SHAPES})
     if breed.draw_antlers:
         skin.put("antlers", folder + "antlers")
     for side in SIDES:
-        for slot in ("leg", "arm", "brow"):
+        for slot in ("leg", "arm", "brow", "cheek"):
             skin.put(slot + side, folder + slot)
+        skin.put("tears" + side, folder + "tears", "tears")
         skin.put(("uprightEar" if breed.upright_ears else "ear") + side, folder + "ear")
         for key in face.eyes(breed.iris):
             skin.put("eye" + side, f"{folder}eye_{key}", key, scale=1 if key in face.MIRRORED_EYES else _FLIP[side])
@@ -139,7 +133,6 @@ def rigs():
     rig = Rig("dog")
     _add_bones(rig)
     _add_slots(rig)
-    _dress_shared(rig.skin())
     for breed in BREEDS:
         # The game asks for a skin by the animation's name; one set of pieces serves them all.
         _dress_breed(rig.skin(f"{breed.name}/Full"), breed)
