@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/pointer.h"
+#include "frame/popup_property.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -78,6 +79,7 @@ void Game::Draw() {
 
 void Game::Quit() {
     quit = true;
+    if (PopupProperty::popup) PopupProperty::popup->SettleCoins();
     Handle(FocusEvent{false});
     if (!floors->preferences.Flush()) throw std::runtime_error("the game could not be saved");
 }

@@ -4,6 +4,7 @@
 // `dogAnimGpLst`; the files give both by name. `where` is the file, line and entry a record came from.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -313,7 +314,16 @@ struct NoticeTable {
     std::vector<InfoNoticeDL> infoNoticeDL;
 };
 
-// Everything in assets/content/.
+// Clip names by index, from sound/clips.yaml.
+using ClipList = std::map<int, std::string>;
+
+struct ClipLists {
+    ClipList music;
+    ClipList button;
+    ClipList other;
+};
+
+// Everything in assets/content/, and the clips that it names.
 struct Tables {
     ScriptObject inputData;
     DogmartSO martData;
@@ -321,6 +331,7 @@ struct Tables {
     DataDelivery dataDelivery;
     std::vector<int> levelExpRequire;  // entry k + 1 is the progress needed to leave level index k
     NoticeTable notices;
+    ClipLists clips;
 };
 
 }  // namespace pup::content

@@ -47,11 +47,17 @@ Number ReadNumber(const Entry& entry, const char* kind) {
     return *number;
 }
 
-Names ClipNames(const Entry& clips, const std::string& list) {
+ClipList ReadClipList(const Entry& file, const std::string& list) {
+    const Fields lists = file.AllFields();
+    if (!lists.contains(list)) file.Fail(fmt::format("the list \"{}\" is missing", list));
+    ClipList clips;
+    for (const auto& [index, name] : lists.at(list).AllFields()) clips[std::stoi(index)] = name.Text();
+    return clips;
+}
+
+Names ClipNames(const ClipList& clips, const std::string& list) {
     Names names{fmt::format("clip of the list \"{}\"", list), {{"none", 0}}};
-    const Fields lists = clips.AllFields();
-    if (!lists.contains(list)) clips.Fail(fmt::format("the list \"{}\" is missing", list));
-    for (const auto& [index, name] : lists.at(list).AllFields()) names.values[name.Text()] = std::stoi(index);
+    for (const auto& [index, name] : clips) names.values[name] = index;
     return names;
 }
 
@@ -70,13 +76,14 @@ void NumberDecor(std::vector<ShopDecorData>& categories) {
 class Loader {
 public:
     explicit Loader(const std::filesystem::path& assetFolder) : folder(assetFolder / "content") {
-        const Entry clips = Entry::Load(assetFolder, "sound/clips.yaml");
-        buttonClips = ClipNames(clips, "button");
-        otherClips = ClipNames(clips, "other");
+        const Entry file = Entry::Load(assetFolder, "sound/clips.yaml");
+        clips = {ReadClipList(file, "music"), ReadClipList(file, "button"), ReadClipList(file, "other")};
+        buttonClips = ClipNames(clips.button, "button");
+        otherClips = ClipNames(clips.other, "other");
     }
 
     Tables ReadTables() {
-        Tables tables;
+        Tables tables{.clips = clips};
         ReadMainTable(tables.inputData, tables.levelExpRequire);
         ReadFile("mart.yaml", [&](Fields& fields) { Take(fields, "timeFoods", tables.martData.timeFoods); });
         ReadFile("mart_noel.yaml", [&](Fields& fields) { Take(fields, "timeFoods", tables.martNoelData.timeFoods); });
@@ -413,6 +420,7 @@ private:
     }
 
     std::filesystem::path folder;
+    ClipLists clips;
     Names buttonClips;
     Names otherClips;
     Names dogRows{"row of dog.yaml"};

@@ -37,9 +37,7 @@ constexpr int kTestBuildCoins = 10'000'000;
 DataController::DataController(content::Tables tables) : Tables(std::move(tables)), store(Device::Get().preferences) {}
 
 void DataController::Created() {
-    if (ins) return node.Destroy();
-    ins = this;
-    World::Get().KeepAcrossScenes(node);
+    if (!BecomeTheOne(ins, *this)) return;
     saveData = store.Load(Now());
 }
 
@@ -188,6 +186,11 @@ void DataController::OnApplicationFocus(bool focused) {
 
 void DataController::OnApplicationPause(bool paused) {
     Outside().ads.OnApplicationPause(paused);
+}
+
+void AddCoins(int amount) {
+    int& coins = Save().level.playerMoney;
+    coins = static_cast<int>(std::min<int64_t>(int64_t{coins} + amount, std::numeric_limits<int>::max()));
 }
 
 }  // namespace pup

@@ -80,6 +80,9 @@ inline SaveData& Save() {
     return DataController::ins->saveData;
 }
 
+// Credits coins. The total stops at the largest that the save can hold.
+void AddCoins(int amount);
+
 // The main content table.
 inline const content::ScriptObject& Content() {
     return DataController::ins->inputData;

@@ -22,9 +22,7 @@ void RunOnce(Action& action) {
 }  // namespace
 
 void AdsController::Created() {
-    if (instanceAds) return node.Destroy();
-    instanceAds = this;
-    World::Get().KeepAcrossScenes(node);
+    BecomeTheOne(instanceAds, *this);
 }
 
 void AdsController::Started() {

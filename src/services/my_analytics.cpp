@@ -54,9 +54,7 @@ bool Parses(std::string text, Kind kind) {
 }  // namespace
 
 void MyAnalytics::Created() {
-    if (instanceAnalytics) return node.Destroy();
-    instanceAnalytics = this;
-    World::Get().KeepAcrossScenes(node);
+    BecomeTheOne(instanceAnalytics, *this);
 }
 
 void MyAnalytics::Started() {

@@ -16,7 +16,7 @@ protected:
     ContentLoader() {
         MakeFolder(folder.Path() / "content");
         MakeFolder(folder.Path() / "sound");
-        Write("../sound/clips", "{button: {16: chirp}, other: {8: pour}}");
+        Write("../sound/clips", "{music: {}, button: {16: chirp}, other: {8: pour}}");
         for (const char* name :
              {"tea", "dishes", "orders", "levels", "decor", "missions", "mart", "mart_noel", "delivery", "notices"}) {
             Write(name, "");

@@ -78,7 +78,8 @@ protected:
     SettableClock clock{{2026, 3, 6, 10, 30}};  // a Friday
     MemoryPreferences preferences;
     FakeServices outside;
-    Device device{settings, clock, preferences, outside.All()};
+    TemporaryFolder dataFolder;
+    Device device{settings, clock, preferences, outside.All(), dataFolder.Path()};
     Random random{1};
     TemporaryFolder texts;
     std::optional<Localisation> localisation;

@@ -71,4 +71,17 @@ private:
     double time = 0;
 };
 
+// For a component of which the run has one: the first fills `instance` and survives scene loads, and any later copy
+// destroys its node. Tells which of the two it was.
+template <class T>
+bool BecomeTheOne(Ref<T>& instance, T& component) {
+    if (instance) {
+        component.node.Destroy();
+        return false;
+    }
+    instance = component;
+    World::Get().KeepAcrossScenes(component.node);
+    return true;
+}
+
 }  // namespace pup
