@@ -1,17 +1,26 @@
 #include "app/game.h"
 
+#include "data/content_loader.h"
+#include "data/data_controller.h"
+#include "data/data_param.h"
+#include "data/device.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
+#include "engine/scene/world.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/pointer.h"
 #include "frame/popup_property.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "platform/services/answer_queue.h"
+#include "platform/services/desktop/desktop_services.h"
 #include "platform/settings.h"
 #include "platform/system_languages.h"
 #include "platform/window.h"
+#include "scenes/frame/desktop_screens.h"
 #include "scenes/register.h"
+#include "services/service_nodes.h"
 
 namespace pup {
 namespace {
@@ -25,29 +34,53 @@ Engine::Options EngineOptions(const LaunchOptions& options, bool forPlayer) {
             .systemLanguages = SystemLanguages()};
 }
 
+desktop::Host ServiceHost(Game& game, const DataFolder& folder, ServiceScreens& screens, bool forPlayer) {
+    desktop::Host host{.dataFolder = folder.Path(), .screens = screens};
+    // The services' screens are drawn in the game's own window, so the focus comes straight back.
+    host.takeFocus = [&game] {
+        game.Handle(FocusEvent{false});
+        game.Handle(FocusEvent{true});
+    };
+    host.setPaused = [](bool paused) {
+        World::Get().timeScale = paused ? 0 : 1;
+        DataController::ins->OnApplicationPause(paused);
+    };
+    host.eventLogged = [&game](const std::string& name) { game.eventLogged.Emit(name); };
+    // The bot leaves the machine's browser and clipboard alone.
+    if (!forPlayer) host.openInBrowser = host.copyToClipboard = [](const std::string&) { return true; };
+    return host;
+}
+
 }  // namespace
 
 // From the ground up; they go in the opposite order.
 struct Game::Floors {
-    Floors(const LaunchOptions& options, bool forPlayer, const WallClock& clock)
-        : clock(clock),
-          settings(Settings::Load(AssetFolder() / "settings.yaml", options.settings)),
+    Floors(Game& game, const LaunchOptions& options, bool forPlayer, const WallClock& clock)
+        : settings(Settings::Load(AssetFolder() / "settings.yaml", options.settings)),
           dataFolder(options.dataFolder),
           preferences(dataFolder.PreferencesPath()),
           window(forPlayer ? Window::Kind::Desktop : Window::Kind::Offscreen, options.screenSize),
+          services(settings, ServiceHost(game, dataFolder, serviceScreens, forPlayer)),
+          device(settings, clock, preferences, services.All(), dataFolder.Path()),
           engine(EngineOptions(options, forPlayer), preferences) {}
 
-    const WallClock& clock;
     Settings settings;
     DataFolder dataFolder;
     FolderPreferences preferences;
     Window window;
+    DesktopScreens serviceScreens;
+    DesktopServices services;
+    // These two outlive the engine, whose components use them to their last hook.
+    Device device;
+    DataParam params;
     Engine engine;
 };
 
 Game::Game(const LaunchOptions& options, Audience audience, const WallClock& clock)
-    : floors(std::make_unique<Floors>(options, audience == Audience::Player, clock)) {
+    : floors(std::make_unique<Floors>(*this, options, audience == Audience::Player, clock)) {
     if (floors->settings.language != "auto") Localisation::Get().UseLanguage(floors->settings.language);
+    floors->engine.frameBegan.Connect([] { Outside().answers.Drain(); });
+    BuildServiceNodes(content::Load(AssetFolder()));
     RegisterScenes();
 }
 
@@ -60,9 +93,12 @@ void Game::HandleWindowEvents() {
 
 void Game::Handle(const InputEvent& event) {
     floors->engine.Handle(event);
-    if (const auto* pause = std::get_if<PauseEvent>(&event)) {
+    if (const auto* focus = std::get_if<FocusEvent>(&event)) {
+        DataController::ins->OnApplicationFocus(focus->focused);
+    } else if (const auto* pause = std::get_if<PauseEvent>(&event)) {
         minimised = pause->paused;
         Audio::Get().SetPaused(minimised);
+        DataController::ins->OnApplicationPause(minimised);
     } else if (std::holds_alternative<QuitEvent>(event)) {
         Quit();
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/launch_options.h"
+#include "engine/scene/signal.h"
 #include "platform/input.h"
 
 namespace pup {
@@ -20,6 +22,9 @@ public:
 
     Game(const LaunchOptions& options, Audience audience, const WallClock& clock);
     ~Game();
+
+    // With the name of each event that the first analytics service is sent.
+    Signal<const std::string&> eventLogged;
 
     // Sleeps while the window is minimised, until something happens to it.
     void HandleWindowEvents();

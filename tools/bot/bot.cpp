@@ -45,6 +45,7 @@ Bot::Bot(const BotOptions& options)
     : drawEveryFrame(options.drawEveryFrame),
       clock(options.now),
       game(std::make_unique<Game>(options.launch, Game::Audience::Bot, clock)) {
+    game->eventLogged.Connect([this](const std::string& name) { events.push_back(name); });
     Step();
 }
 

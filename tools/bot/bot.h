@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/launch_options.h"
 #include "bot/frame_stats.h"
@@ -91,6 +93,8 @@ public:
     Picture Screenshot();
     // One line of JSON about the frames since the last call.
     std::string TakeStats();
+    // The first analytics service's event names since the last call.
+    std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
     [[noreturn]] void Fail(std::string_view reason) const;
 
 private:
@@ -101,6 +105,7 @@ private:
 
     bool drawEveryFrame;
     SettableClock clock;
+    std::vector<std::string> events;
     std::unique_ptr<Game> game;
     FrameStats stats;
     double elapsed = 0;

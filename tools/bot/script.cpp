@@ -89,6 +89,8 @@ bool Script::RunBareCommand(std::string_view verb) {
         bot.Unfocus();
     } else if (verb == "list") {
         output << sight::Describe() << '\n';
+    } else if (verb == "events") {
+        for (const std::string& name : bot.TakeEvents()) output << name << '\n';
     } else if (verb == "stats") {
         output << bot.TakeStats() << '\n';
     } else {
