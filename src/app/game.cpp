@@ -9,6 +9,8 @@
 #include "engine/scene/world.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/pointer.h"
+#include "frame/delivery_controller.h"
+#include "frame/loading_panel.h"
 #include "frame/popup_property.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
@@ -20,6 +22,8 @@
 #include "platform/window.h"
 #include "scenes/frame/desktop_screens.h"
 #include "scenes/register.h"
+#include "services/ads_controller.h"
+#include "services/my_analytics.h"
 #include "services/service_nodes.h"
 
 namespace pup {
@@ -49,6 +53,18 @@ desktop::Host ServiceHost(Game& game, const DataFolder& folder, ServiceScreens& 
     // The bot leaves the machine's browser and clipboard alone.
     if (!forPlayer) host.openInBrowser = host.copyToClipboard = [](const std::string&) { return true; };
     return host;
+}
+
+// The fetch may end while the update check still holds back the scene that brings the cover.
+Routine GiveTheCoverItsLook() {
+    co_await Until([] { return bool(DeliveryController::instance); });
+    Cover().ChangeUIAfterCheckXMas();
+}
+
+void ConnectServicesToFrame() {
+    AdsController::instanceAds->noVideo.Connect([] { DeliveryController::instance->ShowPopUpMess(kNotAvailable); });
+    MyAnalytics& analytics = *MyAnalytics::instanceAnalytics;
+    analytics.remoteConfigApplied.Connect([&analytics] { analytics.Start(GiveTheCoverItsLook()); });
 }
 
 }  // namespace
@@ -81,6 +97,7 @@ Game::Game(const LaunchOptions& options, Audience audience, const WallClock& clo
     if (floors->settings.language != "auto") Localisation::Get().UseLanguage(floors->settings.language);
     floors->engine.frameBegan.Connect([] { Outside().answers.Drain(); });
     BuildServiceNodes(content::Load(AssetFolder()));
+    ConnectServicesToFrame();
     RegisterScenes();
 }
 
