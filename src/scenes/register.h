@@ -1,9 +1,9 @@
-// Makes every scene and template known to the engine.
+// The list of everything that can be loaded by name or by path.
 #pragma once
 
 namespace pup {
 
-// Also asks for the first scene, which stands from the next frame on.
+// Registers every scene and template, and loads the first scene.
 void RegisterScenes();
 
 }  // namespace pup

@@ -11,6 +11,13 @@ def wallpaper():
     return group(place(mark, *spot, opacity=0.4) for mark, *spot in marks)
 
 
+def iris(draw):
+    """A paw print, each part drawn by `draw`. Its origin is the middle of the pad, which grows to clear the screen."""
+    pad = symmetric("M0,-104 C64,-104 84,-52 116,-16 C160,40 116,104 56,90 Q24,82 0,82")
+    toes = place(draw(oval(0, 0, 44, 58)), 60, -186, rotate=12) + place(draw(oval(0, 0, 39, 52)), 156, -102, rotate=30)
+    return draw(pad) + both_sides(toes)
+
+
 def teacup():
     body = "M-236,0 L236,0 C240,150 170,236 90,246 L-90,246 C-170,236 -240,150 -236,0Z"
     spots = (dot(x, y, 17, WHITE, 0.85) for x, y in ((-170, 84), (-108, 170), (170, 84), (108, 170)))
@@ -39,7 +46,9 @@ def sprites(sheet):
     backdrop = rectangle(-400, -680, 800, 1360, gradient("#FFB9CB", "#FFD9CF"))
     sheet.add("cover/backdrop", backdrop, frame=(-360, -640, 720, 1280), density=0.125)
     sheet.add("cover/wallpaper", wallpaper(), frame=(-TILE / 2, -TILE / 2, TILE, TILE), density=1)
-    sheet.add("cover/iris", place(paw_mark(WHITE), 0, -72, 8))
+    sheet.add("cover/iris", iris(lambda path: fill(path, WHITE)))
+    # The rim lies over the mask's edge, which is not smoothed.
+    sheet.add("cover/iris_rim", iris(lambda path: line(path, WHITE, 7)), density=2)
     for name, drawing in {"teacup": vessel(teacup(), WHITE), "bowl": vessel(bowl(), CREAM),
                           "parcel": vessel(parcel(), FUR)}.items():
         sheet.add(f"cover/{name}", drawing, density=1)

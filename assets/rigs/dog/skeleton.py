@@ -141,6 +141,9 @@ def rigs():
     for outfit in clothes.OUTFITS:
         _dress_outfit(rig.skin(outfit.name), outfit)
         rig.skin(f"{outfit.name}/Preview", [f"{BREEDS[0].name}/Full", outfit.name])
+    # The loading cover's normal look and its Christmas look.
+    rig.skin("1", "biscuit/Full")
+    rig.skin("2", ["biscuit/Full", "santa"])
     for entry in LOOPS + ONE_SHOTS:
         name, duration, act = entry
         take = DogTake(rig, name, duration, loops=entry in LOOPS)

@@ -156,10 +156,13 @@ void DesktopScreens::ShowConsentForm(ConsentLinks links, std::function<void(bool
         panel,
         {.name = "ConsentTerms", .at = {0, -64}, .size = kLinkSize, .term = "consent_terms", .tone = kit::Tone::Cream},
         std::move(links.termsOfService));
-    kit::Button(
-        panel,
-        {.name = "ConsentPolicy", .at = {0, -154}, .size = kLinkSize, .term = "consent_policy", .tone = kit::Tone::Cream},
-        std::move(links.privacyPolicy));
+    kit::Button(panel,
+                {.name = "ConsentPolicy",
+                 .at = {0, -154},
+                 .size = kLinkSize,
+                 .term = "consent_policy",
+                 .tone = kit::Tone::Cream},
+                std::move(links.privacyPolicy));
 }
 
 }  // namespace pup

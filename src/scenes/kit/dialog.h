@@ -1,4 +1,5 @@
-// The look of everything that opens over a scene: a dimmed screen, a panel under a ribbon, and the way it comes and goes.
+// The look of everything that opens over a scene: a dimmed screen, a panel under a ribbon, and the way it comes and
+// goes.
 #pragma once
 
 #include "engine/anim/animator.h"

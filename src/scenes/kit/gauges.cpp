@@ -26,7 +26,7 @@ PurseParts Purse(Node& parent, const PurseOptions& options) {
     Text& label = Label(node, {.name = "Coins",
                                .at = {17, 3},
                                .size = {116, 0},
-                               .text = std::to_string(Save().playerMoney),
+                               .text = std::to_string(Save().level.playerMoney),
                                .style = kNumber});
     return {node, label, coin};
 }

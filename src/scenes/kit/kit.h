@@ -9,5 +9,8 @@
 #include "scenes/kit/lists.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/overlay.h"
+#include "scenes/kit/photo.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/kit/popup.h"
+#include "scenes/kit/scaffold.h"
 #include "scenes/kit/theme.h"

@@ -23,6 +23,14 @@ Text& Label(Node& parent, const LabelOptions& options) {
     return text;
 }
 
+TextNeedTranslate& Translatable(Text& label) {
+    auto& holder = label.node.Add<TextNeedTranslate>();
+    holder.text = label;
+    holder.localize = label.node.Get<Localize>();
+    if (!holder.localize) holder.localize = label.node.Add<Localize>();
+    return holder;
+}
+
 Captioned Pill(Node& parent, const PillOptions& options) {
     Node& node = Picture(parent, {.name = options.name,
                                   .at = options.at,

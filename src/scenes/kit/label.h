@@ -5,6 +5,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
+#include "frame/text_need_translate.h"
 #include "scenes/kit/theme.h"
 
 namespace pup::kit {
@@ -24,6 +25,9 @@ struct LabelOptions {
     bool hidden = false;
 };
 Text& Label(Node& parent, const LabelOptions& options);
+
+// For rules that set a label's term as they run.
+TextNeedTranslate& Translatable(Text& label);
 
 struct PillOptions {
     std::string name = "Pill";

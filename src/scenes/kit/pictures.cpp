@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/render/sprites.h"
 #include "engine/render/draw_group.h"
+#include "engine/render/sprites.h"
 
 namespace pup::kit {
 

@@ -1,0 +1,22 @@
+// The pieces of a result screen: the camera's flash, the photo, and the bar that multiplies a reward.
+#pragma once
+
+#include "scenes/kit/pictures.h"
+
+namespace pup::kit {
+
+// Whitens `host` for a moment whenever it is shown, and then calls `ended`.
+void Flash(Node& host, Action ended);
+
+// A print taped up at a slant. Gives its picture, of that width and half as high again, for the rules to fill in.
+Image& Photo(Node& parent, Vec2 at, float width);
+
+struct MultiplierBarParts {
+    // 400 wide, in five bands of 80 painted x2, x3, x5, x3 and x2.
+    Node& track;
+    // A child of the track.
+    Node& arrow;
+};
+MultiplierBarParts MultiplierBar(Node& parent, Vec2 at);
+
+}  // namespace pup::kit

@@ -1,0 +1,8 @@
+// The scene "Menu": the dog at home.
+#pragma once
+
+namespace pup {
+
+void RegisterMenuScene();
+
+}  // namespace pup
