@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kLinkNeverPressed = 0;
 constexpr int kLinkRewarded = 2;
-constexpr int kLinkReward = 500;
 
 }  // namespace
 

@@ -8,6 +8,8 @@ namespace pup {
 
 class Setting : public PopupManager {
 public:
+    static constexpr int kLinkReward = 500;
+
     static inline Ref<Setting> setting;
 
     // The two looks of each toggle. `sound` is the music.
