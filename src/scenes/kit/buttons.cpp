@@ -21,7 +21,8 @@ PressFeedback& FeedbackOf(const pup::Button& button) {
 void AddIconAndText(Node& face, const ButtonOptions& options) {
     const float height = options.size.y;
     const float lift = height * 0.07f;
-    const bool hasText = !options.term.empty() || !options.text.empty() || options.icon.empty();
+    const bool hasText =
+        !options.term.empty() || !options.text.empty() || options.icon.empty() || options.size.x > 2 * height;
     const float side = options.iconAfter ? 1 : -1;
     const float iconRoom = options.icon.empty() ? 0 : height * 0.66f;
     if (!options.icon.empty()) {

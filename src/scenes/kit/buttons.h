@@ -15,7 +15,7 @@ struct ButtonOptions {
     Vec2 size{300, 100};
     std::string term;
     std::string text;
-    // Shown before the text, or after it.
+    // Shown before the text, or after it; alone on a short button that is given no text.
     std::string icon;
     bool iconAfter = false;
     Tone tone = Tone::Berry;
