@@ -1,9 +1,12 @@
 // The data object and the outside services as the whole game wires them.
 #include <gmock/gmock.h>
 
+#include "data/content_loader.h"
 #include "data/data_controller.h"
 #include "data/data_param.h"
 #include "data/device.h"
+#include "engine/scene/template.h"
+#include "platform/files.h"
 #include "platform/services/links.h"
 #include "play/play_test.h"
 
@@ -42,6 +45,17 @@ TEST_F(WiredServices, TheLookComesFromTheSettings) {
     Set("xmas=1");
     Relaunch().Wait(1);
     EXPECT_TRUE(DataParam::Get().remote.xmas);
+}
+
+// The one rule of the content check that needs the whole game.
+TEST_F(WiredServices, EveryTemplateThatTheContentNamesIsRegistered) {
+    Launch();
+    std::vector<content::Mention> mentions;
+    content::Load(AssetFolder(), &mentions);
+    for (const auto& [kind, name, where] : mentions) {
+        if (kind != content::Mention::Kind::Template) continue;
+        EXPECT_TRUE(Templates::Get().Has(name)) << where << ": \"" << name << "\" is no template";
+    }
 }
 
 TEST_F(WiredServices, TheBotPrintsEachEventOnce) {
