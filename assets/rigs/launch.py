@@ -2,7 +2,7 @@
 from art.covers.doodles import ORNAMENTS, SNACKS
 from rigs.kit import *
 
-SPOTS = ((-290, -560), (-110, -610), (110, -590), (296, -540), (-310, -190), (312, -170), (-170, -130), (176, -120),
+SPOTS = ((-290, -560), (-110, -610), (110, -590), (296, -540), (-310, -190), (312, -170), (-440, -60), (440, -40),
          (-430, -400), (430, -380), (-200, -750), (210, -760))
 ROUND = 6
 
@@ -17,7 +17,8 @@ def backdrop():
     for index, spot in enumerate(SPOTS):
         slot = rig.part(f"doodle{index}", sprite=f"doodle/{snacks[index % len(snacks)]}", at=spot, scale=0.85)
         for skin in range(1, 5):
-            rig.skin(str(skin)).put(slot, f"doodle/{snacks[(index + skin - 1) % len(snacks)]}", rotate=10 * (-1) ** skin)
+            snack = snacks[(index + skin - 1) % len(snacks)]
+            rig.skin(str(skin)).put(slot, f"doodle/{snack}", rotate=10 * (-1) ** skin)
         rig.skin("5").put(slot, f"doodle/{ornaments[index % len(ornaments)]}")
         drift.oscillate(slot, "y", 12, 2, phase=index * 0.37).oscillate(slot, "rotation", 10, 3, phase=index * 0.21)
     return rig

@@ -48,7 +48,7 @@ def sprites(sheet):
     sheet.add("cover/wallpaper", wallpaper(), frame=(-TILE / 2, -TILE / 2, TILE, TILE), density=1)
     sheet.add("cover/iris", iris(lambda path: fill(path, WHITE)))
     # The rim lies over the mask's edge, which is not smoothed.
-    sheet.add("cover/iris_rim", iris(lambda path: line(path, WHITE, 7)), density=2)
+    sheet.add("cover/iris_rim", iris(lambda path: line(path, PINK, 9) + line(path, WHITE, 4)))
     for name, drawing in {"teacup": vessel(teacup(), WHITE), "bowl": vessel(bowl(), CREAM),
                           "parcel": vessel(parcel(), FUR)}.items():
         sheet.add(f"cover/{name}", drawing, density=1)

@@ -9,7 +9,7 @@ def rays(radius=300, count=12):
 
 
 def add_to(sheet):
-    sheet.add("ui/rays", rays(), frame=(-300, -300, 600, 600), density=0.6)
+    sheet.add("ui/rays", rays(), frame=(-300, -300, 600, 600), density=0.6, group="prizes")
     sheet.add("ui/glow", glow(0, 0, 100, 1, WHITE), frame=(-100, -100, 200, 200), density=0.5)
     sheet.add("ui/shadow", shadow(0, 0, 100, 20), frame=(-100, -20, 200, 40), density=0.6)
     sheet.add("ui/sparkle", sparkle(0, 0, 24))

@@ -188,10 +188,10 @@ ICONS = {"missions": missions, "bonus": gift, "wheel": wheel, "decor": armchair,
 
 def add_icons(sheet, icons):
     for name, draw in icons.items():
-        sheet.add(f"icon/{name}", inked(draw(), ICON_OUTLINE), frame=ICON_FRAME, density=2)
+        sheet.add(f"icon/{name}", inked(draw(), ICON_OUTLINE), frame=ICON_FRAME)
 
 
 def add_to(sheet):
     add_icons(sheet, ICONS)
-    sheet.add("ui/gift", place(gift(), scale=2.8))
+    sheet.add("ui/gift", place(gift(), scale=2.8), group="prizes")
     sheet.add("ui/santa_hat", place(santa_hat(), scale=1.8))

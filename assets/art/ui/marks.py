@@ -63,7 +63,7 @@ SIGNS = {"coin": lambda: place(coin(), scale=0.86), "star": lambda: place(star()
 def add_to(sheet):
     add_icons(sheet, SIGNS)
     sheet.add("ui/coin", place(coin(), scale=0.72, outline=4), frame=(-34, -34, 68, 68))
-    sheet.add("ui/coin_heap", coin_heap())
+    sheet.add("ui/coin_heap", coin_heap(), group="prizes")
     sheet.add("ui/badge", inked(shape(oval(0, 0, 18), RED, RED_SHADE, (0, -4)), 4), frame=(-21, -21, 42, 42))
     for name, colors in HEARTS.items():
         sheet.add(f"emoji/heart_{name}", place(heart(*colors), scale=0.85, outline=4), frame=(-30, -30, 60, 60))

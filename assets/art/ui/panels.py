@@ -107,7 +107,7 @@ def add_to(sheet):
     sheet.add("ui/bar", track, frame=(-60, -22, 120, 44), border=(24, 21, 24, 21))
     for name, colors in BAR_FILLS.items():
         sheet.add(f"ui/bar_{name}", bar_fill(*colors, 340), frame=(-170, -14, 340, 28), border=(15, 13, 15, 13))
-    sheet.add("ui/multiplier_bar", multiplier_bar(), frame=(-210, -42, 420, 84))
+    sheet.add("ui/multiplier_bar", multiplier_bar(), frame=(-210, -42, 420, 84), group="prizes")
     pointer = "M0,-24 Q4,-24 7,-19 L23,10 Q27,21 15,21 L-15,21 Q-27,21 -23,10 L-7,-19 Q-4,-24 0,-24Z"
     sheet.add("ui/multiplier_arrow", shape(pointer, GOLD, GOLD_SHADE, (-3, -5), highlight("M-14,9 L-3,-12", 4)))
     sheet.add("ui/photo_frame", photo_frame(), frame=(-72, -72, 144, 144), border=30)

@@ -14,6 +14,14 @@ constexpr float kIrisSeconds = 0.6f;
 // The pad of the paw then clears the corners of the tallest screen.
 constexpr float kIrisOpen = 12;
 
+// Goes once it has been hidden, so that later scenes do not keep its textures ready.
+class ShownOnce : public Component {
+protected:
+    void Disabled() override {
+        CallAfter("Destroy", 0, [this] { node.Destroy(); });
+    }
+};
+
 std::vector<const Sprite*> BothLooks(const std::string& name) {
     return {FindSprite(name + "_normal"), FindSprite(name + "_christmas")};
 }
@@ -34,12 +42,12 @@ void BuildLaunchPicture(LoadingPanel& cover, Node& screen) {
     cover.chanchoSP =
         kit::WorldSprite(picture, {.name = "Table", .at = {0, kTableEdge}, .sprite = "launch/table_normal"});
 
+    Node& dogs = picture.AddChild("Dogs").Add<ShownOnce>().node;
     const auto dog = [&](const std::string& breed, Vec2 at, float scale, std::string loop) {
-        kit::Rig(picture,
-                 {.at = at, .rig = "dog", .skins = {breed + "/Full"}, .loop = std::move(loop), .scale = scale});
+        kit::Rig(dogs, {.at = at, .rig = "dog", .skins = {breed + "/Full"}, .loop = std::move(loop), .scale = scale});
     };
-    dog("mochi", {-232, kTableEdge}, 0.52f, "emoji_starry");
-    dog("pepper", {232, kTableEdge}, 0.52f, "emoji_lickLips");
+    dog("mochi", {-226, kTableEdge}, 0.5f, "emoji_starry");
+    dog("pepper", {226, kTableEdge}, 0.5f, "emoji_lickLips");
     dog("biscuit", {0, kTableEdge - 26}, 0.76f, "emoji_delighted");
     kit::Label(picture,
                {.at = {0, -556}, .size = {620, 0}, .term = "launch_tagline", .style = kit::kHeading.In(kit::kBerry)});
@@ -49,27 +57,31 @@ void BuildLaunchPicture(LoadingPanel& cover, Node& screen) {
     cover.logoLst = BothLooks("launch/logo");
 }
 
-void BuildCurtain(LoadingPanel& cover, Node& screen) {
+// Gives the group of its figures.
+Node& BuildCurtain(LoadingPanel& cover, Node& screen) {
     Node& curtain = kit::Layer(screen, "Curtain");
     curtain.Hide();
     cover.BG = curtain;
     cover.BGSP = BuildBackdrop(curtain, "cover/backdrop");
     BuildWallpaper(curtain);
+    Node& figures = kit::Group(curtain, {.name = "Figures"});
+    kit::PopIn(figures, kIrisSeconds * 0.9f);
     for (const auto& [vessel, loop] :
          {std::pair{"teacup", "emoji_dance"}, std::pair{"bowl", "emoji_slurp"}, std::pair{"parcel", "emoji_love"}}) {
         Skeleton& figure =
-            kit::Rig(curtain, {.at = {0, -40}, .rig = "dog", .skins = {"1"}, .loop = loop, .scale = 0.74f});
+            kit::Rig(figures, {.at = {0, -40}, .rig = "dog", .skins = {"1"}, .loop = loop, .scale = 0.74f});
         kit::WorldSprite(figure.node, {.at = {0, 14}, .sprite = std::string("cover/") + vessel});
         kit::Sway(figure.node, 2.5f, 1.2f);
         cover.animDog.push_back(figure);
     }
     kit::Bob(
-        kit::Label(curtain, {.at = {0, -330}, .size = {600, 0}, .term = "cover_loading", .style = kit::kTitle}).node,
+        kit::Label(figures, {.at = {0, -330}, .size = {600, 0}, .term = "cover_loading", .style = kit::kTitle}).node,
         10, 0.8f);
+    return figures;
 }
 
 // Everything built so far shows only outside the iris.
-void BuildIris(LoadingPanel& cover, Node& screen) {
+void BuildIris(LoadingPanel& cover, Node& screen, Node& figures) {
     for (Drawable* drawable : screen.GetAllBelow<Drawable>()) drawable->masking = Masking::Outside;
     screen.Get<DrawGroup>()->scopesMasks = true;
     Node& iris = kit::Group(screen, {.name = "Iris", .scale = 0});
@@ -83,7 +95,9 @@ void BuildIris(LoadingPanel& cover, Node& screen) {
         .Track(iris, Channel::Rotation, {{0, 25, Ease::OutQuad}, {kIrisSeconds, -10}})
         .AtEnd(Call(cover, &LoadingPanel::EventEndMaskIn));
     cover.anim->AddState("MaskOut", kIrisSeconds)
-        .Track(iris, Channel::Scale, {{0, 0, Ease::OutBack}, {0.22f, 0.9f, Ease::InCubic}, {kIrisSeconds, kIrisOpen}})
+        .Track(figures, Channel::Scale, {{0, 1, Ease::InQuad}, {0.12f, 0}})
+        .Track(iris, Channel::Scale,
+               {{0.06f, 0, Ease::OutBack}, {0.26f, 0.9f, Ease::InCubic}, {kIrisSeconds, kIrisOpen}})
         .Track(iris, Channel::Rotation, {{0, 10, Ease::InQuad}, {kIrisSeconds, -25}})
         .AtEnd(Call(cover, &LoadingPanel::EventEndMaskOut));
 }
@@ -95,8 +109,8 @@ LoadingPanel& BuildCover(Node& parent) {
     Node& screen = kit::Overlay(cover.node, "Screen", kit::layer::kCover);
     kit::Blocker(screen);
     BuildLaunchPicture(cover, screen);
-    BuildCurtain(cover, screen);
-    BuildIris(cover, screen);
+    Node& figures = BuildCurtain(cover, screen);
+    BuildIris(cover, screen, figures);
     return cover;
 }
 

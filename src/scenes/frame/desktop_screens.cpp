@@ -139,7 +139,9 @@ void DesktopScreens::ShowShare(const std::string& text, const std::string& link,
                       std::move(closed));
     kit::Label(panel, {.at = {0, 56}, .size = {490, 0}, .text = text, .style = kit::kHeading}).markup = false;
     Node& well = kit::Picture(panel, {.at = {0, -52}, .size = {510, 124}, .sprite = "ui/well"}).node;
-    kit::Label(well, {.name = "Link", .size = {470, 100}, .text = link, .style = kit::kNote}).markup = false;
+    Text& address = kit::Label(well, {.name = "Link", .size = {470, 100}, .text = link, .style = kit::kNote});
+    address.markup = false;
+    address.minFontSize = kit::kSmallestText;
 }
 
 void DesktopScreens::ShowConsentForm(ConsentLinks links, std::function<void(bool)> closed) {

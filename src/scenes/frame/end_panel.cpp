@@ -1,10 +1,22 @@
 #include "scenes/frame/end_panel.h"
 
+#include "engine/render/draw_group.h"
 #include "frame/end_delivery_panel.h"
+#include "frame/scene_controller.h"
 #include "scenes/kit/kit.h"
 
 namespace pup {
 namespace {
+
+// Lifts the scene's purse, which the reward flies to, out of the dimmed scene. The scene ends with this panel.
+class PurseLifter : public Component {
+protected:
+    void Enabled() override {
+        if (Text* counter = SceneController::active->CoinCounter()) {
+            counter->node.Parent()->Add<DrawGroup>().sortingOrder = kit::layer::kPopups + 1;
+        }
+    }
+};
 
 void BuildRewardChoice(EndDeliveryPanel& panel, Node& parent) {
     const kit::MultiplierBarParts bar = kit::MultiplierBar(parent, {0, -326});
@@ -39,6 +51,8 @@ Node& BuildEndPanel(Node& parent) {
     kit::Ribbon(body, {.at = {0, 470}, .size = {540, 112}, .term = "photo_title"});
     BuildRewardChoice(panel, body);
     kit::OpenAndClose(result, body, &dim, {}, {}).defaultState = kit::kOpenState;
+    result.Add<PurseLifter>();
+    result.Hide();
     panel.AllObj = result;
 
     FlashPanel& flash = kit::Layer(panel.node, "Flash").Add<FlashPanel>();

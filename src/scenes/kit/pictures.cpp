@@ -32,7 +32,7 @@ Image& Picture(Node& parent, const PictureOptions& options) {
     if (options.sprite.empty()) return image;
 
     image.sprite = FindSprite(options.sprite);
-    if (options.size == Vec2{0, 0}) image.SetNativeSize();
+    if (options.size == Vec2{0, 0}) node.size = image.sprite->Size();
     const Border& border = image.sprite->border;
     image.preserveAspect = border.IsEmpty();
     // Corners that would not fit shrink together, so that a low pill stays round.

@@ -44,6 +44,7 @@ struct PictureOptions {
     float rotation = 0;
     bool hidden = false;
 };
+// In pixels: for what is, or will be, under a canvas.
 Image& Picture(Node& parent, const PictureOptions& options);
 
 // One of the "icon/..." sprites, by the last part of its name.
