@@ -31,6 +31,19 @@ Node& BuildCoinText(Node& parent) {
     return unit.node;
 }
 
+Node& BuildGlint(Node& parent) {
+    constexpr float kSeconds = 0.5f;
+    UnitParent& unit = parent.AddChild("Glint").Add<UnitParent>();
+    Node& star = kit::WorldSprite(unit.node, {.sprite = "ui/sparkle_gold", .order = kit::layer::kFlyingCoins}).node;
+
+    Animator& animator = unit.node.Add<Animator>();
+    animator.defaultState = "Twinkle";
+    animator.AddState(animator.defaultState, kSeconds)
+        .Track(star, Channel::Scale, {{0, 0, Ease::OutBack}, {kSeconds / 2, 1.5f, Ease::InQuad}, {kSeconds, 0}})
+        .AtEnd(Call(unit, &UnitParent::OnClose));
+    return unit.node;
+}
+
 }  // namespace
 
 void BuildSpinningCoin(Node& parent) {
@@ -40,8 +53,12 @@ void BuildSpinningCoin(Node& parent) {
 }
 
 void BuildCoinPools(Node& parent) {
-    auto& pools = parent.AddChild("CoinPools").Add<ObjectPoolManagerHaveScript>();
-    pools.unitPooler = {{{"FlyingCoin", BuildFlyingCoin}, 10}, {{"CoinText", BuildCoinText}, 2}};
+    using Pools = ObjectPoolManagerHaveScript;
+    auto& pools = parent.AddChild("CoinPools").Add<Pools>().unitPooler;
+    pools.resize(Pools::kEffectPool + 1);
+    pools[Pools::kCoinPool] = {{"FlyingCoin", BuildFlyingCoin}, 10};
+    pools[Pools::kCoinTextPool] = {{"CoinText", BuildCoinText}, 2};
+    pools[Pools::kEffectPool] = {{"Glint", BuildGlint}, 0};
 }
 
 }  // namespace pup
