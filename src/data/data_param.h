@@ -47,6 +47,9 @@ public:
 
     static constexpr int kHintsOff = -1;
     static constexpr int kFirstHint = 0;
+    // Values of `questCount`. The dish half of an order takes one off.
+    static constexpr int kTeaHalfMet = 3;
+    static constexpr int kBothHalvesMet = 2;
 
     // "03:04", or "02:03:04" with `keepHours`; whole days come first.
     static std::string ConverTimeToString(double seconds, bool keepHours);

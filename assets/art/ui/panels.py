@@ -9,9 +9,9 @@ PILLS = {"cream": (CREAM, CREAM_SHADE), "white": (WHITE, CREAM_SHADE), "gold": (
 RIBBONS = {"berry": (PINK, PINK_SHADE), "mint": (MINT, MINT_SHADE), "gold": (GOLD, GOLD_SHADE),
            "lilac": (LILAC, LILAC_SHADE), "sky": (SKY, SKY_SHADE), "red": (RED, RED_SHADE)}
 BAR_FILLS = {"mint": (MINT, MINT_SHADE), "berry": (PINK, PINK_SHADE), "gold": (GOLD, GOLD_SHADE)}
-# The reward bar's bands, as (left, width, multiplier, colours).
-BANDS = ((-200, 80, 2, (SKY, SKY_SHADE)), (-120, 80, 3, (MINT, MINT_SHADE)), (-40, 80, 5, (PINK, PINK_SHADE)),
-         (40, 80, 3, (MINT, MINT_SHADE)), (120, 80, 2, (SKY, SKY_SHADE)))
+# The reward bars' bands from left to right, as (multiplier, colours).
+BANDS = ((2, (SKY, SKY_SHADE)), (3, (MINT, MINT_SHADE)), (5, (PINK, PINK_SHADE)), (3, (MINT, MINT_SHADE)),
+         (2, (SKY, SKY_SHADE)))
 
 
 def panel():
@@ -59,14 +59,17 @@ def bar_fill(color, shade, width):
     return shape(box(left, -14, width, 28, 14), color, shade, (0, -6), group(stripes, gleam), weight=0)
 
 
-def multiplier_bar():
+def multiplier_bar(inner, outer):
+    """The middle band reaches `inner` to either side, and the next two `outer`."""
+    edges = (-200, -outer, -inner, inner, outer, 200)
+    spans = [(left, right - left, *band) for left, right, band in zip(edges, edges[1:], BANDS)]
     path = box(-204, -32, 408, 64, 30, 2)
     bands = (rectangle(left - 6 * (left == -200), -40, width + 12, 80, shade)
              + rectangle(left - 6 * (left == -200), -40, width + 12, 62, color)
              + line(f"M{left},-40 V40", weight=0.7 * (left > -200) or 0.001)
-             for left, width, _, (color, shade) in BANDS)
+             for left, width, _, (color, shade) in spans)
     numbers = (lettering(f"×{times}", left + width / 2, 8 + times / 2, 25 + times * 2, WHITE, edge=INK)
-               for left, width, times, _ in BANDS)
+               for left, width, times, _ in spans)
     sheen = rectangle(-210, -40, 420, 26, WHITE, 0.2)
     return group(drop_shadow(path), shape(path, WHITE, inner=group(bands, sheen)), numbers)
 
@@ -107,7 +110,8 @@ def add_to(sheet):
     sheet.add("ui/bar", track, frame=(-60, -22, 120, 44), border=(24, 21, 24, 21))
     for name, colors in BAR_FILLS.items():
         sheet.add(f"ui/bar_{name}", bar_fill(*colors, 340), frame=(-170, -14, 340, 28), border=(15, 13, 15, 13))
-    sheet.add("ui/multiplier_bar", multiplier_bar(), frame=(-210, -42, 420, 84), group="prizes")
+    for name, reaches in {"multiplier_bar": (40, 120), "stream_multiplier_bar": (58, 130)}.items():
+        sheet.add(f"ui/{name}", multiplier_bar(*reaches), frame=(-210, -42, 420, 84), group="prizes")
     pointer = "M0,-24 Q4,-24 7,-19 L23,10 Q27,21 15,21 L-15,21 Q-27,21 -23,10 L-7,-19 Q-4,-24 0,-24Z"
     sheet.add("ui/multiplier_arrow", shape(pointer, GOLD, GOLD_SHADE, (-3, -5), highlight("M-14,9 L-3,-12", 4)))
     sheet.add("ui/photo_frame", photo_frame(), frame=(-72, -72, 144, 144), border=30)

@@ -14,9 +14,9 @@ void Flash(Node& host, Action ended) {
         .AtEnd(std::move(ended));
 }
 
-Image& Photo(Node& parent, Vec2 at, float width) {
+Image& Photo(Node& parent, Vec2 at, float width, float tallness) {
     constexpr Vec2 kMargins{56, 100};
-    const Vec2 size{width, width * 1.5f};
+    const Vec2 size{width, width * tallness};
     Node& print =
         Picture(parent, {.name = "Print", .at = at, .size = size + kMargins, .sprite = "ui/photo_frame", .rotation = 3})
             .node;
@@ -27,9 +27,9 @@ Image& Photo(Node& parent, Vec2 at, float width) {
     return photo;
 }
 
-MultiplierBarParts MultiplierBar(Node& parent, Vec2 at) {
+MultiplierBarParts MultiplierBar(Node& parent, Vec2 at, std::string sprite) {
     Node& track = Group(parent, {.name = "MultiplierBar", .at = at, .size = {400, 64}, .scale = 1.15f});
-    Picture(track, {.sprite = "ui/multiplier_bar"});
+    Picture(track, {.sprite = std::move(sprite)});
     return {track, Picture(track, {.name = "Arrow", .at = {0, -44}, .sprite = "ui/multiplier_arrow"}).node};
 }
 
