@@ -1,0 +1,28 @@
+// The table at which the foods of either mart are eaten.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace pup {
+
+class DogEatingFoodMart;
+class MartController;
+class MartFood;
+
+// Covers the screen, and keeps presses from the aisle and the cart. It starts hidden.
+Node& BuildDiningRoom(Node& screen, const std::string& sprite);
+
+// Gives the middle of the table's far edge, under which everything on the table goes. It starts hidden.
+Node& BuildTable(Node& screen, const std::string& table, const std::string& cloth);
+
+// `dog` is on a new child of the table.
+void SeatDog(MartController& mart, DogEatingFoodMart& dog);
+void SeatSpirit(MartController& mart, Node& table);
+
+// Gives a food its rig, its done marker, its button (`touch` runs on the press) and a `piece` that still needs a
+// picture. Both can touch a mouth. The node, which starts hidden, is 90 pixels above the food's foot.
+void FurnishFood(MartFood& food, const std::string& rig, Action touch);
+
+}  // namespace pup
