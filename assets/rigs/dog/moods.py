@@ -112,3 +112,12 @@ def hungry(take):
     take.spray("rumble", 0.4, 0.6, (170, -90), (36, -10), gap=0)
     take.particle("daydream", 1.1, 1.7, (190, -490), (8, -14))
     take.sound(0.4)
+
+
+def follow_the_wheel(take):
+    take.wag(3, 20)
+    take.face(0, "dizzy", "round")
+    take.pair("eye", rotation=swings(24, 2, 0, take.duration))
+    take.look(swings(12, 1, 0, take.duration), pulses(-14, 1, 0, take.duration))
+    take.tilt(swings(8, 1, 0, take.duration))
+    take.perk(steady(16))

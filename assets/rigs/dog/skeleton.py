@@ -11,6 +11,7 @@ LOOPS = (
     ("emoji_openMouthToEat", 1, moods.open_mouth),
     ("emoji_waitEat", 0.3, moods.wait_for_bite),
     ("emoji_drink", 0.8, eating.drink),
+    ("Lucky2", 0.8, moods.follow_the_wheel),
 )
 ONE_SHOTS = (
     ("idle_normal3.2", 2, moods.wave),
@@ -37,6 +38,8 @@ ONE_SHOTS = (
     ("emoji_lickLips", 1.2, reactions.lick_lips),
     ("emoji_dance", 1.6, reactions.dance),
     ("emoji_melt", 1.5, reactions.melt),
+    ("Lucky", 2, moods.wave),
+    ("Lucky3", 1.25, reactions.delighted),
 )
 
 _FLIP = {"L": (-1, 1), "R": 1}
@@ -48,8 +51,8 @@ def add_particles(rig, parent="root"):
         rig.skin().put_keys(slot, {key: f"dog/effect/{key}" for key in effects.PARTICLES})
 
 
-def _add_bones(rig):
-    rig.bone("body")
+def _add_bones(rig, seat):
+    rig.bone("body", seat)
     rig.bone("tail", "body", joints.TAIL)
     rig.bone("neck", "body", joints.NECK)
     rig.bone("head", "neck", (0, joints.HEAD[1] - joints.NECK[1]))
@@ -72,12 +75,12 @@ def _add_bones(rig):
         rig.bone("cheek" + side, "face" + side, joints.CHEEK)
 
 
-def _add_slots(rig):
+def _add_slots(rig, seat):
     def pair(slot, bone=None, **options):
         for side in SIDES:
             rig.slot(slot + side, (bone or slot) + side, **options)
 
-    rig.slot("shadow")
+    rig.slot("shadow", seat)
     rig.slot("back", "body")
     rig.slot("tail", "tail")
     rig.slot("body", "body")
@@ -102,7 +105,7 @@ def _add_slots(rig):
     pair("armSleeve", "arm", shows=None)
     rig.slot("prop", "prop", shows=None)
     rig.skin().put_keys("prop", {key: f"dog/effect/{key}" for key in effects.PROPS})
-    add_particles(rig)
+    add_particles(rig, seat)
 
 
 def _dress_breed(skin, breed):
@@ -129,10 +132,17 @@ def _dress_outfit(skin, outfit):
             skin.put(slot + side, f"dog/{outfit.name}/{slot}")
 
 
+def add_dog(rig, seat, breed):
+    """Seats a dog of that breed on a bone of another rig, for a `DogTake` to act."""
+    _add_bones(rig, seat)
+    _add_slots(rig, seat)
+    _dress_breed(rig.skin(), breed)
+
+
 def rigs():
     rig = Rig("dog")
-    _add_bones(rig)
-    _add_slots(rig)
+    _add_bones(rig, "root")
+    _add_slots(rig, "root")
     for breed in BREEDS:
         # The game asks for a skin by the animation's name; one set of pieces serves them all.
         _dress_breed(rig.skin(f"{breed.name}/Full"), breed)
