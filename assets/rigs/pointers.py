@@ -3,18 +3,30 @@ from art.pen import GOLD, MINT, PINK, ring
 from rigs.kit import *
 
 
-def hand():
-    """The origin is the point to press. "idle" taps it; "action_01" presses it and drags to and fro."""
-    rig = Rig("hand")
+def _tapping_hand(name, tap_name):
+    """The origin is the point to press."""
+    rig = Rig(name)
     rig.part("ripple", sprite="ui/ring", color=GOLD)
     rig.part("glove", sprite="ui/hand", rotate=-24)
 
-    tap = rig.animation("idle", 1)
+    tap = rig.animation(tap_name, 1)
     tap.move("glove", (0, 16, 26), (0.35, 0, 0), (0.5, 0, 0), (1, 16, 26))
     tap.scale("glove", (0, 1.05), (0.35, 0.9), (0.5, 0.9), (1, 1.05))
     tap.scale("ripple", (0.35, 0.2, "OutCubic"), (0.95, 1.3))
     tap.fade("ripple", (0.33, 0), (0.37, 1), (0.6, 1), (0.95, 0))
+    return rig
 
+
+def guiding_hand():
+    """Here "action_01" taps; "idle" holds the finger down, for a hand that is moved along."""
+    rig = _tapping_hand("guiding_hand", "action_01")
+    rig.animation("idle", 1).hold("glove", scale=0.92).oscillate("ripple", "scale", 0.08, around=0.62)
+    return rig
+
+
+def hand():
+    """Here "idle" taps; "action_01" presses and drags to and fro."""
+    rig = _tapping_hand("hand", "idle")
     drag = rig.animation("action_01", 1.2)
     for bone in ("glove", "ripple"):
         drag.oscillate(bone, "x", 70)
@@ -39,4 +51,5 @@ def tap_mark():
 
 def rigs():
     yield hand()
+    yield guiding_hand()
     yield tap_mark()

@@ -1,0 +1,114 @@
+// The controller's pointer: what a press picks up, how it is carried, and where it goes when let go.
+#include "data/data_controller.h"
+#include "data/data_param.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/pointer.h"
+#include "frame/popup_property.h"
+#include "stage/game_controller.h"
+#include "stage/tea_making.h"
+#include "stage/tea_shaking.h"
+
+namespace pup {
+namespace {
+
+using Tag = DataParam::StringData;
+
+// The hint counter after the stream's first press. The next press ends the tutorial.
+constexpr int kLastHint = 18;
+
+}  // namespace
+
+void GameController::Update() {
+    if (DataParam::Get().isTutoring) return;
+    if (IsMakingTea()) tea->shaking->Shaking();
+    if (gpSate == GamePlayState::mukkbang) UpdateStream();
+}
+
+void GameController::UpdateStream() {
+    if (Pointer::Get().WasPressed()) {
+        if (PopupProperty::popup->isPopupOpening) return;
+        if (IsTutorialRunning()) AdvanceStreamHint();
+        RaycastToObject();
+    } else if (Pointer::Get().WasReleased()) {
+        isActionForLiveStream = LiveAction::Idle;
+        LetGo();
+        typeDragForEat = Carried::Nothing;
+    }
+    if (Node* carried = CarriedNode()) DataController::MoveObject(*carried);
+    FeedDog();
+}
+
+void GameController::AdvanceStreamHint() {
+    if (std::exchange(DataParam::Get().activeShowHint, kLastHint) != kLastHint) return;
+    TakeHintDown();
+    EndTutorial();
+}
+
+void GameController::RaycastToObject() {
+    const Collider* hit = Pointer::Get().ColliderUnder();
+    if (!hit || nextBtn->IsActive()) return;
+    if (hit->HasTag(Tag::TEA_TAG) || hit->HasTag(Tag::FALL_TAG)) {
+        TakeCup();
+    } else if (hit->HasTag(Tag::HAMBURGER_TAG)) {
+        PickUp(Carried::Hamburger, *food);
+    } else if (hit->HasTag(Tag::ICREAM_TAG)) {
+        PickUp(Carried::IceCream, *food);
+    }
+}
+
+void GameController::TakeCup() {
+    if (IsMakingTea()) {
+        typeDragForEat = Carried::Cup;
+        tea->shaking->PLayingSoundShaking();
+    } else if (!doneDrinking) {
+        PickUp(Carried::Cup, *bobaTea);
+    }
+}
+
+void GameController::PickUp(Carried what, Node& whole) {
+    typeDragForEat = what;
+    ChangeLayerRender(whole, kLift);
+}
+
+void GameController::PutBack(Node& whole, Place place) {
+    ChangeLayerRender(whole, -kLift);
+    Put(whole, place);
+}
+
+void GameController::LetGo() {
+    switch (typeDragForEat) {
+        case Carried::Cup: PutBack(*bobaTea, place::kTeaOnStream); break;
+        case Carried::Hamburger:
+        case Carried::IceCream: PutBack(*food, place::kDishOnStream); break;
+        default: break;
+    }
+}
+
+Node* GameController::CarriedNode() const {
+    switch (typeDragForEat) {
+        case Carried::Cup: return bobaTea.Get();
+        case Carried::Hamburger:
+        case Carried::IceCream: return food.Get();
+        default: return nullptr;
+    }
+}
+
+void GameController::FeedDog() {
+    if (isActionForLiveStream == LiveAction::Biting) timeActionForLiveStream -= DeltaTime();
+}
+
+void GameController::DoneDrinking() {
+    doneDrinking = true;
+    typeDragForEat = Carried::Nothing;
+    isActionForLiveStream = LiveAction::Idle;
+    PutBack(*bobaTea, place::kTeaOnStream);
+}
+
+void GameController::DoneEat() {
+    isActionForLiveStream = LiveAction::Idle;
+    typeDragForEat = Carried::Nothing;
+    food->Hide();
+    ChangeLayerRender(*food, -kLift);
+}
+
+}  // namespace pup
