@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "bot/plays/menu.h"
 #include "bot/sight.h"
 #include "data/data_controller.h"
 #include "frame/loading_panel.h"
@@ -14,10 +15,7 @@ namespace {
 
 class FrameTest : public PlayTest {
 protected:
-    void LaunchToMenu() {
-        Launch();
-        bot->WaitFor("Settings");
-    }
+    void LaunchToMenu() { PlayHome(Launch()); }
     void TapInSettings(const char* button) {
         bot->Tap("Settings");
         bot->Tap(button);

@@ -1,7 +1,10 @@
 #include "play/play_test.h"
 
+#include <fmt/core.h>
+
 #include <sstream>
 
+#include "bot/plays/menu.h"
 #include "bot/script.h"
 #include "platform/data_folder.h"
 #include "platform/preferences.h"
@@ -25,6 +28,12 @@ std::optional<std::string> PlayTest::StoredSave() const {
 
 Bot& PlayTest::Launch() {
     bot = std::make_unique<Bot>(options);
+    return *bot;
+}
+
+Bot& PlayTest::LaunchHome(int level, int coins) {
+    PrepareSave(fmt::format(R"({{"session": 1, "level": {{"dayCount": {}, "playerMoney": {}}}}})", level - 1, coins));
+    PlayHome(Launch());
     return *bot;
 }
 

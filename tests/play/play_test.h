@@ -23,6 +23,8 @@ protected:
     std::optional<std::string> StoredSave() const;
 
     Bot& Launch();
+    // Launches as a returning player, who gets no story and no tutorial, and goes to the idle menu.
+    Bot& LaunchHome(int level = 1, int coins = 0);
     // Quits as a player would. The next launch starts at the time this one ended.
     void Quit();
     Bot& Relaunch(double hoursAway = 0);

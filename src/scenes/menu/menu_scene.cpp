@@ -1,56 +1,51 @@
 #include "scenes/menu/menu_scene.h"
 
-#include "data/sounds.h"
-#include "frame/music_controller.h"
-#include "frame/scene_controller.h"
 #include "frame/scene_names.h"
+#include "menu/story_telling.h"
+#include "menu/waiting_room.h"
 #include "scenes/frame/popup_hub.h"
 #include "scenes/frame/settings_popup.h"
-#include "scenes/kit/kit.h"
+#include "scenes/menu/menu_buttons.h"
+#include "scenes/menu/shop_look.h"
+#include "scenes/menu/story.h"
+#include "scenes/menu/waiting_room_look.h"
+#include "stage/tutorial_manager.h"
 
 namespace pup {
 namespace {
 
-constexpr char kIdle[] = "Idle_normal3.1";
-constexpr Vec2 kTableEdge{0, -2.5f};
+Node& BuildHand(Node& parent) {
+    auto& hand = kit::Group(parent, {.name = "MenuHand"}).Add<TutorialManager>();
+    hand.handHint = kit::Group(hand.node, {.name = "Hand", .hidden = true});
+    hand.maskTutorial = kit::Group(*hand.handHint, {.name = "Highlight"});
+    kit::Pulse(kit::Picture(*hand.maskTutorial, {.name = "Halo", .size = {456, 158}, .sprite = "menu/halo"}).node);
+    kit::Rig(*hand.maskTutorial, {.at = {130, 20}, .rig = "hand", .loop = "idle"});
+    hand.startLiveStreamTrans = Menu().waitingRoom->startLiveStreamTrans;
+    hand.makingbtn = Menu().waitingRoom->makingbtn->node;
+    return hand.node;
+}
 
-class Home : public SceneController {
-public:
-    Ref<Skeleton> dog;
-
-    void GiveTreat() {
-        Sounds().SoundClickButton(button::kConfirm);
-        StopRoutines();
-        Start(Rejoice());
-    }
-
-private:
-    Routine Rejoice() {
-        Sounds().PlaySoundOther(true, effect::kDogPetted);
-        dog->Play("emoji_delighted");
-        co_await dog->Completion();
-        dog->Loop(kIdle);
-    }
-};
+void BuildFirstRun(MenuController& menu, Node& canvas) {
+    menu.tutoObj = {"Prefabs/MenuHand", BuildHand};
+    menu.tutocontainer = kit::Layer(canvas, "Tutorial", kit::layer::kOverSceneUi);
+    menu.tutocontainer->Hide();
+    menu.storyContainer = kit::Layer(canvas, "StoryContainer", kit::layer::kPopups).Add<Blocker>().node;
+    menu.storyContainer->Hide();
+    menu.story = BuildStory(*menu.storyContainer);
+}
 
 void BuildMenu(Node& root) {
     const kit::SceneParts scene = kit::Scaffold(root);
-    kit::Background(scene, root, "decor/room/living_room");
-    kit::WorldSprite(root, {.at = kTableEdge, .sprite = "decor/table/gingham"});
-    kit::WorldSprite(root, {.at = kTableEdge, .sprite = "decor/cloth/gingham"});
-
-    Home& home = scene.canvas.Add<Home>();
-    home.dog = kit::Rig(root, {.at = kTableEdge, .rig = "dog", .skins = {"biscuit/Full"}, .loop = kIdle});
+    auto& controller = scene.canvas.Add<MenuController>();
     PopupProperty& hub = BuildPopupHub(scene.canvas);
-    kit::SettingsButton(scene.canvas, Call(hub, &PopupProperty::SpawnSettingPopup));
-    kit::Button(scene.canvas,
-                {.name = "Treat",
-                 .at = {0, 96},
-                 .anchor = kit::kBottom,
-                 .size = {440, 130},
-                 .term = "menu_treat",
-                 .icon = "heart"},
-                Call(home, &Home::GiveTreat));
+    controller.money = hub.coin;
+    const menu::Frame frame{root, scene, controller, hub, kit::Layer(scene.canvas, "Buttons")};
+
+    const menu::Room room = menu::BuildRoom(frame);
+    menu::BuildButtons(frame);
+    menu::BuildWaitingRoom(frame, room);
+    menu::SetUpShop(frame, room);
+    BuildFirstRun(controller, scene.canvas);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "menu/mode_doors.h"
+
+#include "data/data_controller.h"
+#include "data/data_param.h"
+#include "data/sounds.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "frame/delivery_controller.h"
+#include "frame/loading_panel.h"
+#include "frame/music_controller.h"
+#include "frame/ordering_panel.h"
+#include "frame/popup_property.h"
+#include "frame/scene_names.h"
+#include "menu/menu_controller.h"
+
+namespace pup {
+namespace {
+
+using Markers = SaveData::ButtonMenuCheckIndex;
+
+bool HasReached(int level) {
+    return Save().level.dayCount + 1 >= level;
+}
+
+void DisplayDoor(int level, Node& open, Node& locked, int marker, int badge) {
+    open.SetActive(HasReached(level));
+    locked.SetActive(!HasReached(level));
+    if (HasReached(level)) Menu().CheckButtonChooseMenu(marker, badge);
+}
+
+void Introduce(int level, bool& requested, const Template& popup) {
+    if (HasReached(level) && std::exchange(requested, false)) PopupProperty::popup->SpawnPopup(popup);
+}
+
+void TakeBadgeOff(int& marker, int badge) {
+    if (marker != Markers::kNewBadge) return;
+    marker = Markers::kOpened;
+    Menu().CheckButtonChooseMenu(marker, badge);
+}
+
+void Enter(const char* sceneName, Button& pressed) {
+    pressed.SetEnabled(false);
+    Sounds().SoundClickButton(button::kConfirm);
+    Cover().OpenMe(sceneName);
+}
+
+}  // namespace
+
+void ModeDoors::Display() {
+    const Markers& markers = Save().buttonMenu;
+    DisplayDoor(kMartLevel, *openDogmartBTN, *grayDogmartBTN, markers.openDogmart, MenuController::kMartBadge);
+    DisplayDoor(kDeliveryLevel, *openDeliveryBTN, *grayDeliveryBTN, markers.openDelivery,
+                MenuController::kDeliveryBadge);
+}
+
+void ModeDoors::IntroduceNewModes() {
+    Introduce(kMartLevel, DataParam::Get().openPopupDogmart, dogmartPopup);
+    Introduce(kDeliveryLevel, DataParam::Get().openPopupDelivery, deliveryPopup);
+}
+
+void ModeDoors::OpenMinimart(Ref<Button> pressed) {
+    if (IsCoverShown()) return;
+    TakeBadgeOff(Save().buttonMenu.openDogmart, MenuController::kMartBadge);
+    Enter(scene::kDogmart, *pressed);
+}
+
+void ModeDoors::OpenMinimartNoel(Ref<Button> pressed) {
+    if (!IsCoverShown()) Enter(scene::kDogmartNoel, *pressed);
+}
+
+void ModeDoors::OpenDelivery() {
+    if (IsCoverShown()) return;
+    TakeBadgeOff(Save().buttonMenu.openDelivery, MenuController::kDeliveryBadge);
+    Sounds().SoundClickButton(button::kConfirm);
+    DeliveryController::instance->storeDeliveryPanel->OpenMe();
+}
+
+}  // namespace pup
