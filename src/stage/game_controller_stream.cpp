@@ -2,9 +2,12 @@
 #include "data/data_controller.h"
 #include "data/data_param.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer.h"
 #include "frame/popup_property.h"
 #include "stage/game_controller.h"
+#include "stage/live_show.h"
+#include "stage/player_streaming.h"
 #include "stage/tea_making.h"
 #include "stage/tea_shaking.h"
 
@@ -51,6 +54,8 @@ void GameController::RaycastToObject() {
         TakeCup();
     } else if (hit->HasTag(Tag::HAMBURGER_TAG)) {
         PickUp(Carried::Hamburger, *food);
+    } else if (hit->HasTag(Tag::BENTO_TAG)) {
+        LiveShow::instance->ClickBento();
     } else if (hit->HasTag(Tag::ICREAM_TAG)) {
         PickUp(Carried::IceCream, *food);
     }
@@ -78,6 +83,7 @@ void GameController::PutBack(Node& whole, Place place) {
 void GameController::LetGo() {
     switch (typeDragForEat) {
         case Carried::Cup: PutBack(*bobaTea, place::kTeaOnStream); break;
+        case Carried::BonusPiece: LiveShow::instance->foodADsEating->ReleasePeace(); break;
         case Carried::Hamburger:
         case Carried::IceCream: PutBack(*food, place::kDishOnStream); break;
         default: break;
@@ -87,6 +93,7 @@ void GameController::LetGo() {
 Node* GameController::CarriedNode() const {
     switch (typeDragForEat) {
         case Carried::Cup: return bobaTea.Get();
+        case Carried::BonusPiece: return &LiveShow::instance->foodADsEating->thisPeace->node;
         case Carried::Hamburger:
         case Carried::IceCream: return food.Get();
         default: return nullptr;
@@ -94,7 +101,12 @@ Node* GameController::CarriedNode() const {
 }
 
 void GameController::FeedDog() {
-    if (isActionForLiveStream == LiveAction::Biting) timeActionForLiveStream -= DeltaTime();
+    if (isActionForLiveStream == LiveAction::Drinking) {
+        PlayerStreaming::pstream->MaskDrinking();
+    } else if (isActionForLiveStream == LiveAction::Biting) {
+        timeActionForLiveStream -= DeltaTime();
+        if (timeActionForLiveStream <= 0) PlayerStreaming::pstream->EatAgain();
+    }
 }
 
 void GameController::DoneDrinking() {

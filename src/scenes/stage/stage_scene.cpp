@@ -7,6 +7,7 @@
 #include "scenes/stage/kitchen.h"
 #include "scenes/stage/layout.h"
 #include "scenes/stage/option_list.h"
+#include "scenes/stage/show.h"
 #include "scenes/stage/step_controls.h"
 #include "scenes/stage/tea.h"
 #include "scenes/stage/tutorial_hand.h"
@@ -53,6 +54,7 @@ void BuildStage(Node& root) {
     stage::BuildStepControls(frame, controls);
     stage::BuildOptionList(frame, controls);
     stage::BuildTea(frame, controls);
+    stage::BuildShow(frame);
 
     controller.options->mision = kit::Group(frame.ui, {.name = "OrderReminder", .at = {0, -380}, .anchor = kit::kTop});
     BuildTopRow(controller, scene.canvas);
@@ -63,6 +65,7 @@ void BuildStage(Node& root) {
 void RegisterStage() {
     Scenes::Get().Register(scene::kGameplay, BuildStage);
     stage::RegisterCups();
+    stage::RegisterShowTemplates();
 }
 
 }  // namespace pup

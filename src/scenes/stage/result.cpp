@@ -1,0 +1,97 @@
+#include "scenes/stage/result.h"
+
+#include "scenes/frame/wallpaper.h"
+#include "scenes/kit/kit.h"
+#include "scenes/stage/layout.h"
+#include "stage/ending_caculate_reward.h"
+#include "stage/live_show.h"
+#include "stage/stream_photo.h"
+
+namespace pup::stage {
+namespace {
+
+constexpr int kStreamReward = 500;
+
+// It lies under the foods, which stand on its shelf.
+void BuildBackdrop(Node& layout, StreamPhoto& photo) {
+    Node& backdrop = kit::Layer(layout, "Backdrop", order::kOverlay);
+    BuildWallpaper(backdrop);
+    kit::Sunburst(backdrop, {0, 190}, 820, kit::kWhite);
+    kit::Picture(backdrop, {.name = "Shelf", .at = {0, -218}, .sprite = "show/shelf"});
+    Node& print = kit::Group(backdrop, {.name = "Snapshot", .at = {0, 200}});
+    photo.photoDogImg = kit::Photo(print, {0, 0}, 390, 1.1f);
+    kit::Ribbon(print, {.at = {0, 272}, .size = {500, 100}, .term = "result_title"});
+
+    constexpr float kSeconds = 0.45f;
+    Animator& animator = print.Add<Animator>();
+    animator.defaultState = "Develop";
+    animator.AddState(animator.defaultState, kSeconds)
+        .Event(0, Call(photo, &StreamPhoto::LoadPhotoDogImg))
+        .Track(print, Channel::Scale, {{0, 1.8f, Ease::OutBack}, {kSeconds, 1}});
+}
+
+void SwingArrow(Node& arrow) {
+    constexpr float kReach = 192;
+    constexpr float kSeconds = 1.8f;
+    Animator& animator = arrow.Add<Animator>();
+    animator.defaultState = "Swing";
+    animator.AddState(animator.defaultState, kSeconds)
+        .Track(arrow, Channel::X,
+               {{0, -kReach, Ease::InOutSine}, {kSeconds / 2, kReach, Ease::InOutSine}, {kSeconds, -kReach}})
+        .Loop();
+}
+
+void BuildRewardBar(Node& layout) {
+    auto& ending = kit::Layer(layout, "Reward").Add<EndingCaculateReward>();
+    ending.reward = kStreamReward;
+    Node& choice = kit::Group(ending.node, {.name = "Choice", .at = {0, -450}});
+    kit::PopIn(choice, 0.6f);
+
+    const kit::MultiplierBarParts bar = kit::MultiplierBar(choice, {0, 90}, "ui/stream_multiplier_bar");
+    ending.caculateBar = bar.track;
+    ending.arrow = bar.arrow;
+    SwingArrow(bar.arrow);
+
+    Button& plain = kit::Button(
+        choice, {.name = "ClaimPlain", .at = {-176, -74}, .size = {280, 108}, .icon = "coin", .tone = kit::Tone::Mint},
+        Call(ending, &EndingCaculateReward::ClaimNormalReward));
+    Button& video = kit::VideoButton(choice, {.name = "ClaimMultiplied", .at = {150, -74}, .size = {330, 108}},
+                                     Call(ending, &EndingCaculateReward::ClaimXBtn));
+    kit::Pulse(video.node, 0.04f);
+    ending.claimText = kit::LabelOf(plain);
+    ending.claimXText = kit::LabelOf(video);
+    ending.coinNormal = plain.node;
+    ending.coinPosX = video.node;
+    ending.allBtn = {plain, video};
+}
+
+}  // namespace
+
+void BuildResult(const Frame& frame, LiveShow& show) {
+    auto& photo = frame.world.AddChild("StreamPhoto").Add<StreamPhoto>();
+    // Below the part of the screen that is photographed.
+    Button& shutter = kit::Button(frame.ui,
+                                  {.name = "TakePhoto",
+                                   .at = {0, 92},
+                                   .anchor = kit::kBottom,
+                                   .size = {440, 116},
+                                   .term = "result_take_photo",
+                                   .icon = "camera",
+                                   .hidden = true},
+                                  Call(photo, &StreamPhoto::TakingPicture));
+    kit::PopIn(shutter.node);
+    show.takePictureBtn = shutter.node;
+
+    Node& layout = kit::Layer(frame.ui, "PhotoLayout");
+    layout.Hide();
+    photo.takingPictureLayout = layout;
+    BuildBackdrop(layout, photo);
+    BuildRewardBar(layout);
+
+    Node& flash = kit::Layer(frame.ui, "Flash", kit::layer::kOverSceneUi);
+    flash.Hide();
+    kit::Flash(flash, Call(flash, &Node::Hide));
+    photo.flashObj = flash;
+}
+
+}  // namespace pup::stage

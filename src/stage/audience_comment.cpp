@@ -1,0 +1,93 @@
+#include "stage/audience_comment.h"
+
+#include "data/data_controller.h"
+#include "engine/anim/tween.h"
+#include "engine/scene/random.h"
+#include "engine/text/localize.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "frame/popup_property.h"
+#include "stage/live_show.h"
+
+namespace pup {
+namespace {
+
+constexpr float kBeatSeconds = 0.5f;
+
+// Hue, saturation and value are each uniform.
+Color RandomColor() {
+    const float hue = RandomFloat(0, 6);
+    const float saturation = RandomFloat(0, 1);
+    const float value = RandomFloat(0, 1);
+    const auto channel = [&](float turn) {
+        const float sector = std::fmod(turn + hue, 6.0f);
+        return value * (1 - saturation * std::clamp(std::min(sector, 4 - sector), 0.0f, 1.0f));
+    };
+    return {channel(5), channel(3), channel(1)};
+}
+
+bool IsTooPaleForWhite(Color color) {
+    return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.48f;
+}
+
+}  // namespace
+
+void AudienceComment::Enabled() {
+    LiveShow& show = *LiveShow::instance;
+    const bool isDonate = std::exchange(show.isDonate, false);
+    const bool isPlayers = !isDonate && std::exchange(show.isComment, false);
+    donateComment->SetActive(isDonate);
+    bubble->SetActive(!isDonate);
+    userComment->SetActive(isPlayers);
+    icon->node.SetActive(!isPlayers);
+    icon->sprite = RandomPick(userImageSpr);
+    icon->SetNativeSize();
+    if (isDonate) {
+        ShowDonation();
+    } else {
+        isPlayers ? ShowPlayersComment() : ShowViewersComment();
+        FitText();
+    }
+    Start(Move());
+}
+
+void AudienceComment::Disabled() {
+    KillTweens(node);
+}
+
+void AudienceComment::ShowDonation() {
+    donor->text = RandomPick(Content().viewerNames);
+    PopupProperty::popup->Claim(*coin, LiveShow::kDonation);
+}
+
+void AudienceComment::ShowPlayersComment() {
+    LiveShow& show = *LiveShow::instance;
+    author->text = Save().name.playerName;
+    commentTerm->SetTerm("");
+    commentText->text = show.userComment->GetText();
+    show.userComment->SetText("");
+    show.CallDonate();
+}
+
+void AudienceComment::ShowViewersComment() {
+    author->text = RandomPick(Content().viewerNames);
+    commentTerm->SetTerm(RandomPick(LiveShow::instance->comments));
+}
+
+void AudienceComment::FitText() {
+    commentText->color = RandomColor();
+    commentText->outlined = IsTooPaleForWhite(commentText->color);
+    const float widest = std::max(author->PreferredWidth(), commentText->PreferredWidth());
+    bubble->size.x = std::min(widest, commentText->node.size.x) + bubbleMargins;
+}
+
+Routine AudienceComment::Move() {
+    const float yTemp = node.WorldPosition().y;
+    const Animate animate(*this, node);
+    co_await animate.MoveToY(yTemp + 1, kBeatSeconds);
+    co_await animate.MoveToY(yTemp + 2, kBeatSeconds).After(kBeatSeconds);
+    animate.ScaleTo(0, kBeatSeconds).After(kBeatSeconds);
+}
+
+}  // namespace pup

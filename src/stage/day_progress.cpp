@@ -1,0 +1,97 @@
+#include "stage/day_progress.h"
+
+#include <fmt/core.h>
+
+#include "data/data_controller.h"
+#include "data/data_param.h"
+#include "engine/anim/tween.h"
+#include "engine/scene/pool.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "frame/loading_panel.h"
+#include "frame/music_controller.h"
+#include "frame/scene_names.h"
+#include "services/my_analytics.h"
+#include "stage/game_controller.h"
+
+namespace pup {
+namespace {
+
+bool IsHighestLevel() {
+    return Save().level.dayCount >= std::ssize(DataController::ins->levelExpRequire) - 1;
+}
+
+int Requirement() {
+    return DataController::ins->levelExpRequire.at(Save().level.dayCount + 1);
+}
+
+float ShareOfLevel(int progress) {
+    return static_cast<float>(progress) / static_cast<float>(Requirement());
+}
+
+void LeaveFor(const std::string& sceneName) {
+    MyAnalytics::GAMEPLAY_STEP("6");
+    Controller().DisplayCoin();
+    Cover().OpenMe(sceneName);
+}
+
+}  // namespace
+
+void DayProgress::ActiveLevelCount() {
+    for (SaveData::StepMission& mission : Save().mission.missions) ++mission.step;
+    if (IsHighestLevel()) {
+        LeaveFor(scene::kMenu);
+        MyAnalytics::PLAYTIME();
+        return;
+    }
+    scaleDayCount = Save().level.scale;
+    dayCount->fillAmount = ShareOfLevel(scaleDayCount);
+    ShowCount();
+    ++scaleDayCount;
+    levelUpPanel->Show();
+}
+
+void DayProgress::ShowCount() {
+    dayCountTXT->text = fmt::format("{} / {}", scaleDayCount, Requirement());
+}
+
+void DayProgress::IncresingDayCount() {
+    ShowCount();
+    Animate(*this, dayCount->node)
+        .Value(dayCount->fillAmount, ShareOfLevel(scaleDayCount), 1,
+               [this](float fill) { dayCount->fillAmount = fill; })
+        .OnComplete(Call(*this, &DayProgress::LevelUpChecking));
+}
+
+void DayProgress::LevelUpChecking() {
+    if (IsHighestLevel()) return;
+    if (scaleDayCount < Requirement()) {
+        Save().level.scale = scaleDayCount;
+        playBTN->Show();
+        return;
+    }
+    Animate(*this, *profile).ScaleTo(0.01f, 0.5f).OnComplete(Call(*profile, &Node::Hide));
+    Spawn(kLevelUpTemplate, *levelUpPanel);
+}
+
+void DayProgress::BackToMenuBTN(const std::string& sceneName) {
+    if (IsCoverShown()) return;
+    Sounds().SoundClickButton(button::kConfirm);
+    Controller().EndTutorial();
+    DataParam::Get().questCount = 0;
+    LeaveFor(sceneName);
+    if (Save().session == 1) MyAnalytics::SUM_PLAYING_SESSION_ONE();
+    MyAnalytics::PLAYTIME();
+}
+
+void DayProgress::StraightToMissionMenuBtn() {
+    DataParam::Get().straightToMission = true;
+    BackToMenuBTN(scene::kMenu);
+}
+
+void DayProgress::StraightToDecorMenuBtn() {
+    DataParam::Get().straightToDecor = true;
+    BackToMenuBTN(scene::kMenu);
+}
+
+}  // namespace pup

@@ -1,0 +1,44 @@
+// What a paid stream adds up to: a step of every mission and of the level's bar, perhaps a level-up, and the ways
+// back to the menu.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace pup {
+
+class Image;
+class Text;
+
+class DayProgress : public Component {
+public:
+    static constexpr char kLevelUpTemplate[] = "Prefabs/levelUpPanel";
+
+    static inline Ref<DayProgress> instance;
+
+    DayProgress() { instance = this; }
+
+    Ref<Node> levelUpPanel;  // holds the bar, and the panel of a level-up
+    Ref<Node> profile;       // the dog's badge with the bar on it
+    Ref<Image> dayCount;
+    Ref<Text> dayCountTXT;
+    Ref<Node> playBTN;  // the ways on, when no level-up follows
+
+    // The stream's coins have landed.
+    void ActiveLevelCount();
+    // The bar has opened.
+    void IncresingDayCount();
+
+    void BackToMenuBTN(const std::string& sceneName);
+    void StraightToMissionMenuBtn();
+    void StraightToDecorMenuBtn();
+
+private:
+    void ShowCount();
+    void LevelUpChecking();
+
+    int scaleDayCount = 0;  // the progress with this stream
+};
+
+}  // namespace pup

@@ -1,0 +1,31 @@
+// The photo that ends a stream: the dog's picture, and the foods set out whole again around it.
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+
+namespace pup {
+
+class Image;
+
+class StreamPhoto : public Component {
+public:
+    static constexpr char kFileName[] = "abcpictest.png";
+
+    Ref<Node> flashObj;  // flashes when it is shown
+    Ref<Node> takingPictureLayout;
+    Ref<Image> photoDogImg;
+
+    // The photo button.
+    void TakingPicture();
+    void LoadPhotoDogImg();
+
+private:
+    Routine CaptureScreenShotAfterFrame();
+    Routine ShowLayout();
+    void ActiveFood();
+
+    SpritePtr spGallery;
+};
+
+}  // namespace pup
