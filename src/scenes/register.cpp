@@ -2,6 +2,7 @@
 
 #include "frame/scene_names.h"
 #include "scenes/frame/launch_scenes.h"
+#include "scenes/marts/dogmart_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/stage/stage_scene.h"
 
@@ -11,6 +12,7 @@ void RegisterScenes() {
     RegisterLaunchScenes();
     RegisterMenuScene();
     RegisterStage();
+    RegisterDogmartScene();
 
     Scenes::Get().Load(scene::kStart);
 }

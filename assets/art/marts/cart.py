@@ -16,7 +16,8 @@ def _back(color, trim):
 
 
 def _filling(paper):
-    frill = puff([(-164, -170), (-150, -206), (-84, -214), (-20, -208), (44, -214), (108, -208), (172, -208), (186, -170)],
+    frill = puff([(-164, -170), (-150, -206), (-84, -214), (-20, -208), (44, -214), (108, -208), (172, -208),
+                  (186, -170)],
                  0.8)
     return shape(frill, CREAM, CREAM_SHADE, inner=[dot(x, -206 + x % 14, 5, paper) for x in range(-140, 180, 36)],
                  weight=0.8)
@@ -26,8 +27,10 @@ def _front(color, trim, ornament):
     holes = group(fill(box(x + (y + 158) * -x / 900, y, 24, 34, 9), darken(shade_of(color), 0.1))
                   for x in range(-152, 170, 38) for y in (-158, -112))
     chassis = tube("M-140,-56 L-150,-34 L164,-34", _STEEL, 8)
-    return group(chassis, _wheel(-116, trim), _wheel(136, trim), shape(_BASKET, color, shade_of(color), (-8, -9), holes),
-                 shape(box(-196, -192, 412, 26, 13), trim, shade_of(trim), (-2, -6), highlight("M-178,-183 L-90,-184", 6)),
+    return group(chassis, _wheel(-116, trim), _wheel(136, trim),
+                 shape(_BASKET, color, shade_of(color), (-8, -9), holes),
+                 shape(box(-196, -192, 412, 26, 13), trim, shade_of(trim), (-2, -6),
+                       highlight("M-178,-183 L-90,-184", 6)),
                  ornament)
 
 

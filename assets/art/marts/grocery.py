@@ -84,7 +84,8 @@ def pouch(width, height, color, inner=None, band=None):
     seal = band or lighten(color, 0.45)
     top = polygon(zigzag(-half, half, -height, teeth, 6) + [(half, -height + 20), (-half, -height + 20)])
     foot = polygon(zigzag(-half, half, 0, teeth, -6) + [(half, -20), (-half, -20)])
-    gleam = highlight(f"M{-half + 17},{-height + 40} Q{-half + 8},{-height * 0.62} {-half + 12},{-height * 0.45}", 7, 0.6)
+    gleam = highlight(f"M{-half + 17},{-height + 40} Q{-half + 8},{-height * 0.62} {-half + 12},{-height * 0.45}", 7,
+                      0.6)
     return group(shape(waist, color, shade_of(color), (-9, -5), group(inner, gleam)),
                  shape(top, seal, weight=0.85), shape(foot, seal, weight=0.85))
 
@@ -93,7 +94,8 @@ def liquid(vessel, color, surface, inner=None):
     """A see-through vessel filled up to the height `surface`, or empty for None."""
     if surface is None:
         return shape(vessel, GLASS, GLASS_SHADE, (-7, -3), ellipse(0, -4, 60, 7, color, 0.6))
-    wave = f"M-200,{surface} L-70,{surface} Q-35,{surface - 8} 0,{surface} Q35,{surface + 8} 70,{surface} L200,{surface}"
+    wave = (f"M-200,{surface} L-70,{surface} Q-35,{surface - 8} 0,{surface} Q35,{surface + 8} 70,{surface}"
+            f" L200,{surface}")
     body = f"{wave} L200,40 L-200,40Z"
     drink = clip(body, shape(vessel, color, shade_of(color), (-9, -4), inner, weight=0))
     return shape(vessel, GLASS, GLASS_SHADE, (-7, -3), drink + line(wave, lighten(color, 0.55), 6))

@@ -45,7 +45,7 @@ Animator& AnimateCart(Node& body) {
 void AddCartIcons(MartCart& cart, Node& body, int count) {
     for (int slot = 0; slot < count; ++slot) {
         const float x = kBasketWidth * ((slot + 0.5f) / count - 0.5f);
-        Node& place = kit::Group(body, {.name = "Place", .at = {x + 14, slot % 2 ? 206 : 216}});
+        Node& place = kit::Group(body, {.name = "Place", .at = {x + 14, slot % 2 ? 222 : 234}});
         place.rotation = -x / 14;
         Image& icon = kit::Picture(place, {.name = "CartFood", .size = kCartIconSize});
         icon.preserveAspect = true;

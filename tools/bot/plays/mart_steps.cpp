@@ -34,6 +34,11 @@ void WaitForAisle(Bot& bot) {
     bot.WaitUntil("the mart to open", MartController::IsUnlocked);
 }
 
+bool ClearTheView(Bot& bot) {
+    if (bot.WatchVideo() || bot.TryTap("ClaimCoins") || bot.TryTap("Close")) return false;
+    return MartController::IsUnlocked() && bot.CanPress(Mart().exitButton);
+}
+
 void PanTo(Bot& bot, const Node& node) {
     const auto distance = [&] {
         return CameraDrag::instance->ClampCamera(node.WorldPosition()).x - View::Main().centre.x;
@@ -89,7 +94,7 @@ void FeedFood(Bot& bot, const MartFood& food) {
 void LeaveByEndPanel(Bot& bot) {
     const Target home = DeliveryController::instance->endDeliveryPanel->btnHome;
     const auto left = [] { return InScene(scene::kMenu) && !IsCoverShown(); };
-    bot.RepeatUntil("the menu", left, [&] { bot.TryTap(home); });
+    bot.RepeatUntil("the menu", left, [&] { bot.WatchVideo() || bot.TryTap(home); });
 }
 
 }  // namespace pup

@@ -11,6 +11,8 @@ class MartPick;
 
 // Waits until the door, or whatever stands for it, and the tour are over.
 void WaitForAisle(Bot& bot);
+// Sits out a video, or presses what takes a popup away. True once the mart is unlocked and nothing lies over it.
+bool ClearTheView(Bot& bot);
 // Drags the aisle until the node is as near the middle of the screen as it gets.
 void PanTo(Bot& bot, const Node& node);
 // Pans to the pick and taps it. `PickFood` also watches the video, if that is its price, and waits for the landing.
