@@ -28,7 +28,8 @@ def tea():
     rig.animation("Lid_1", 0.6).drop("lid", 170).fade("lid", (0, 0), (0.1, 1)).event(0.27, "sound")
     rig.animation("Lid_2", 1.6).oscillate("lid", "scaleY", 0.015)
     plunge = rig.animation("Straw_1", 0.7).fade("straw", (0, 0), (0.1, 1)).event(0.3, "sound")
-    plunge.move("straw", (0, 30, -210, "InBack"), (0.32, -3, 18), (0.5, 1, -8), (0.7, 0, 0)).squash("lid", 0.3, 0.35, 0.06)
+    plunge.move("straw", (0, 30, -210, "InBack"), (0.32, -3, 18), (0.5, 1, -8), (0.7, 0, 0))
+    plunge.squash("lid", 0.3, 0.35, 0.06)
     rig.animation("Straw_2", 2).oscillate("straw", "rotation", 1.5)
     return rig
 

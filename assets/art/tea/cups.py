@@ -65,12 +65,9 @@ CUPS = {
 }
 
 
-def _opening():
-    return oval(0, RIM, RIM_RADIUS - 22, 17)
-
-
 def _rim():
-    return shape(oval(0, RIM, RIM_RADIUS, 31), WHITE, GLASS_SHADE, (-3, -5)) + shape(_opening(), GLASS_SHADE, weight=0.6)
+    lip = shape(oval(0, RIM, RIM_RADIUS, 31), WHITE, GLASS_SHADE, (-3, -5))
+    return lip + shape(oval(0, RIM, RIM_RADIUS - 22, 17), GLASS_SHADE, weight=0.6)
 
 
 def back(cup):

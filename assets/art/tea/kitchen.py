@@ -17,10 +17,10 @@ def _wall():
 
 def _counter():
     """From the middle of its far edge."""
-    grain = group(brush(f"M{x},{y} Q{x + length / 2},{y - 7} {x + length},{y}", 4, _WOOD_LINE, 0.6)
-                  for x, y, length in ((-500, 50, 170), (-330, 112, 130), (-290, 34, 90), (200, 44, 150), (250, 122, 120),
-                                       (400, 80, 120), (-80, 170, 200), (-420, 210, 160), (220, 240, 190), (-150, 330, 220),
-                                       (-460, 420, 180), (180, 460, 200)))
+    veins = ((-500, 50, 170), (-330, 112, 130), (-290, 34, 90), (200, 44, 150), (250, 122, 120), (400, 80, 120),
+             (-80, 170, 200), (-420, 210, 160), (220, 240, 190), (-150, 330, 220), (-460, 420, 180), (180, 460, 200))
+    grain = group(brush(f"M{x},{y} Q{x + length / 2},{y - 7} {x + length},{y}", 5, _WOOD_LINE)
+                  for x, y, length in veins)
     return rectangle(-560, -4, 1120, 680, _WOOD) + rectangle(-560, -4, 1120, 16, _WOOD_LINE) + grain
 
 
@@ -31,7 +31,8 @@ def _shelf(things):
 
 def _jar(color):
     sweets = group(dot(x, y, 9, color) for x, y in ((-15, -11), (3, -10), (19, -13), (-8, -27), (11, -29), (-18, -40)))
-    return shape(box(-30, -62, 60, 62, 14, 2), "#FBFEFD", inner=sweets) + shape(box(-25, -74, 50, 14, 5), lighten(color, 0.2))
+    lid = shape(box(-25, -74, 50, 14, 5), lighten(color, 0.2))
+    return shape(box(-30, -62, 60, 62, 14, 2), "#FBFEFD", inner=sweets) + lid
 
 
 def _plant():
@@ -50,7 +51,8 @@ def _mugs():
 
 def _clock():
     face = shape(oval(0, 0, 46), ROSE) + shape(oval(0, 0, 35), "#FFFDF6") + line("M0,-22 V0 L15,9", width=4)
-    return inked(both_sides(shape(oval(34, -34, 16), ROSE)) + face + group(dot(x, y, 2) for x, y in ring(4, 28)), 3, _LINE)
+    return inked(both_sides(shape(oval(34, -34, 16), ROSE)) + face + group(dot(x, y, 2) for x, y in ring(4, 28)), 3,
+                 _LINE)
 
 
 def _mat():

@@ -54,7 +54,8 @@ def _garden_lid():
 
 def _crown_lid():
     tips = ((-168, -104), (-84, -122), (0, -140), (84, -122), (168, -104))
-    edge = [(-160, 16), tips[0], (-118, -56), tips[1], (-42, -64), tips[2], (42, -64), tips[3], (118, -56), tips[4], (160, 16)]
+    edge = [(-160, 16), tips[0], (-118, -56), tips[1], (-42, -64), tips[2], (42, -64), tips[3], (118, -56), tips[4],
+            (160, 16)]
     crown = shape(polygon(edge, 0.08), GOLD, GOLD_SHADE, (-9, -4), highlight("M-148,-60 L-142,-20", 8))
     jewels = place(heart(), 0, -40, 0.8) + both_sides(shape(oval(88, -34, 13), SKY, SKY_SHADE, (-2, -3), weight=0.8))
     beads = group(shape(oval(x, y, 13), WHITE, CREAM_SHADE, (-2, -3)) for x, y in tips)

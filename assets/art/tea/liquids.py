@@ -21,7 +21,8 @@ def _citrus(color, shade):
 
 
 def _taro():
-    flecks = group(line(f"M{x},{y} l7,2", LILAC_SHADE, 3) for x, y in ((-14, -8), (4, -12), (-4, 4), (10, 6), (-14, 12)))
+    flecks = group(line(f"M{x},{y} l7,2", LILAC_SHADE, 3)
+                   for x, y in ((-14, -8), (4, -12), (-4, 4), (10, 6), (-14, 12)))
     return shape(oval(0, 0, 35, 31), COCOA, inner=ellipse(-2, -2, 27, 23, "#E6D8FA") + flecks)
 
 
@@ -31,7 +32,8 @@ def _chocolate():
 
 
 def _fizz():
-    return group(shape(oval(x, y, radius), "#DDF3FF", SKY, (-3, -4), dot(x - radius / 3, y - radius / 3, radius / 4, WHITE))
+    return group(shape(oval(x, y, radius), "#DDF3FF", SKY, (-3, -4),
+                       dot(x - radius / 3, y - radius / 3, radius / 4, WHITE))
                  for x, y, radius in ((-10, 10, 25), (20, -18, 16)))
 
 
@@ -42,9 +44,9 @@ def _mango():
 
 
 def _grapes():
-    return place(leaf(), 12, -28, 0.5) + group(
-        shape(oval(x, y, 13), "#A56BD0", "#8050B4", (-2, -3)) for x, y in ((0, 24), (-11, 7), (11, 7), (-21, -11), (21, -11),
-                                                                           (0, -11)))
+    spots = ((0, 24), (-11, 7), (11, 7), (-21, -11), (21, -11), (0, -11))
+    bunch = group(shape(oval(x, y, 13), "#A56BD0", "#8050B4", (-2, -3)) for x, y in spots)
+    return place(leaf(), 12, -28, 0.5) + bunch
 
 
 # Each is the bottle's colour and the emblem.

@@ -7,10 +7,12 @@ GAUGE_AT = (122, -116)
 
 
 def body():
-    spout = shape("M-40,-50 L40,-50 L26,-6 Q0,4 -26,-6Z", _STEEL, _STEEL_SHADE, (-9, 0), highlight("M-22,-36 L-16,-14", 5))
+    spout = shape("M-40,-50 L40,-50 L26,-6 Q0,4 -26,-6Z", _STEEL, _STEEL_SHADE, (-9, 0),
+                  highlight("M-22,-36 L-16,-14", 5))
     muzzle = ellipse(0, -72, 62, 44, CREAM) + ellipse(0, -140, 19, 70, CREAM)
     mouth = shape("M-14,-78 Q0,-42 14,-78Z", PINK, weight=0.7) + both_sides(line("M0,-92 Q4,-70 26,-80", weight=0.9))
-    face = muzzle + mouth + ellipse(0, -98, 16, 11) + ellipse(-5, -102, 5, 3, WHITE, 0.8) + both_sides(blush(76, -82, 24, 14))
+    face = muzzle + mouth + ellipse(0, -98, 16, 11) + ellipse(-5, -102, 5, 3, WHITE, 0.8)
+    face += both_sides(blush(76, -82, 24, 14))
     shell = shape(box(-166, -192, 332, 152, 52, 12), MINT, MINT_SHADE, (-10, -12),
                   face + highlight("M-146,-160 Q-132,-182 -92,-186", 8))
     gauges = both_sides(place(fill(_GAUGE, WHITE), *GAUGE_AT))
@@ -30,7 +32,8 @@ def gauge_glass():
 def eyes(happy):
     if happy:
         return both_sides(brush("M42,-118 Q58,-142 74,-118", 8))
-    return group(ellipse(x, -124, 13, 15) + dot(x - 4, -130, 5, WHITE) + dot(x + 5, -118, 2.5, WHITE) for x in (-58, 58))
+    return group(ellipse(x, -124, 13, 15) + dot(x - 4, -130, 5, WHITE) + dot(x + 5, -118, 2.5, WHITE)
+                 for x in (-58, 58))
 
 
 def ear():
@@ -48,7 +51,8 @@ def pipe():
 
 def stream():
     """White, for the game to tint. It hangs from its top."""
-    flow = "M-17,0 C-19,120 -12,220 -15,330 C-17,420 -13,500 -14,540 Q0,556 14,540 C15,440 18,380 14,280 C12,180 19,90 17,0Z"
+    flow = ("M-17,0 C-19,120 -12,220 -15,330 C-17,420 -13,500 -14,540 Q0,556 14,540"
+            " C15,440 18,380 14,280 C12,180 19,90 17,0Z")
     return shape(flow, WHITE, "#E4D6D8", (-7, 0), weight=0.7, ink="#A08484")
 
 

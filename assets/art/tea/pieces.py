@@ -10,7 +10,8 @@ def _pearl(color, shade, inner=None):
 
 
 def _rainbow_pearl():
-    bands = group(rectangle(-30, -26 + 13 * index, 60, 14, color) for index, color in enumerate((PINK, GOLD, MINT, SKY)))
+    bands = group(rectangle(-30, -26 + 13 * index, 60, 14, color)
+                  for index, color in enumerate((PINK, GOLD, MINT, SKY)))
     return _pearl(PINK, PINK_SHADE, place(bands, rotate=-28))
 
 
@@ -22,7 +23,8 @@ PEARLS = {
     "crystal_pearls": _pearl("#F2FBFF", "#BFE0F4", sparkle(6, 5, 9, SKY)),
     "heart_pearls": _pearl(RED, RED_SHADE, place(fill(HEART_PATH, CREAM), 2, 3, 0.42)),
     "rainbow_pearls": _rainbow_pearl(),
-    "galaxy_pearls": _pearl("#7A66CC", "#4F4098", sparkle(7, 4, 10, GOLD) + dot(-9, 10, 2, WHITE) + dot(9, -13, 2, SKY)),
+    "galaxy_pearls": _pearl("#7A66CC", "#4F4098", sparkle(7, 4, 10, GOLD) + dot(-9, 10, 2, WHITE)
+                            + dot(9, -13, 2, SKY)),
 }
 
 
@@ -35,8 +37,8 @@ def heap(pearl):
 def _pudding():
     body = "M-44,-30 C-42,-48 42,-48 44,-30 L60,28 C60,50 -60,50 -60,28Z"
     caramel = "M-70,-60 H70 V-14 Q40,-18 36,-4 Q28,6 20,-8 Q6,-16 -2,0 Q-12,12 -20,-6 Q-34,-18 -70,-10Z"
-    return shape(body, "#FFE28A", "#F7C45A", (-8, -6), fill(caramel, "#B86A38") + highlight("M-32,-28 Q-18,-37 2,-36", 6)
-                 + highlight("M-44,6 L-48,26", 6))
+    gleams = highlight("M-32,-28 Q-18,-37 2,-36", 6) + highlight("M-44,6 L-48,26", 6)
+    return shape(body, "#FFE28A", "#F7C45A", (-8, -6), fill(caramel, "#B86A38") + gleams)
 
 
 def _cube(color, shade):
@@ -45,11 +47,13 @@ def _cube(color, shade):
 
 
 def _cubes(color, shade):
-    return group(place(_cube(color, shade), x, y, rotate=turn) for x, y, turn in ((2, -24, 14), (-33, 20, -12), (33, 22, 9)))
+    return group(place(_cube(color, shade), x, y, rotate=turn)
+                 for x, y, turn in ((2, -24, 14), (-33, 20, -12), (33, 22, 9)))
 
 
 def strawberry():
-    seeds = group(ellipse(x, y, 2, 3.2, "#FFE9A8") for x, y in ((-18, -6), (0, -8), (18, -4), (-9, 10), (10, 12), (0, 26)))
+    seeds = group(ellipse(x, y, 2, 3.2, "#FFE9A8")
+                  for x, y in ((-18, -6), (0, -8), (18, -4), (-9, 10), (10, 12), (0, 26)))
     berry = shape(symmetric("M0,-28 C20,-36 38,-22 35,-2 C32,20 12,42 0,42"), RED, RED_SHADE,
                   inner=seeds + highlight("M-27,-4 Q-28,-18 -18,-22", 5))
     leaves = polygon([(0, -44), (7, -34), (25, -36), (17, -21), (0, -16), (-17, -21), (-25, -36), (-7, -34)], 0.25)
@@ -68,7 +72,8 @@ def _gummy_bear():
     limbs = both_sides(group(shape(oval(x, y, 15), color, shade, (-2, -3)) for x, y in ((26, -44), (37, 12), (27, 44))))
     belly = shape(oval(0, 22, 34, 32), color, shade, inner=ellipse(0, 26, 17, 15, ROSE))
     face = both_sides(dot(13, -24, 3.5)) + ellipse(0, -13, 10, 8, ROSE) + ellipse(0, -16, 4, 3)
-    return limbs + belly + shape(oval(0, -22, 35, 28), color, shade, inner=face + highlight("M-26,-26 Q-22,-40 -10,-43", 5))
+    return limbs + belly + shape(oval(0, -22, 35, 28), color, shade, inner=face
+                                 + highlight("M-26,-26 Q-22,-40 -10,-43", 5))
 
 
 def _star_jelly():

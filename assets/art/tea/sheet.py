@@ -21,7 +21,8 @@ def finished_tea():
     """A whole tea, for wherever one is only pictured."""
     cup = cups.CUPS["classic_cup"]
     drink = cups.drink(cup, "#F3CB9C") + clip(cup.inside, fill("M-200,-230 H200 V0 Q100,-30 0,0 T-200,0Z", "#FFA3BB"))
-    pearls = group(place(PEARLS["black_pearls"], x, y, 1.4) for x, y in ((-80, 205), (0, 215), (80, 205), (-42, 145), (44, 148)))
+    pearls = group(place(PEARLS["black_pearls"], x, y, 1.4)
+                   for x, y in ((-80, 205), (0, 215), (80, 205), (-42, 145), (44, 148)))
     straw = place(STRAWS["mint_straw"][0], *STRAW_AT, (1.5, 1), STRAW_TILT)
     return cups.back(cup) + drink + pearls + cups.front(cup) + straw + place(LIDS["cream_dome"], 0, cups.RIM)
 

@@ -32,13 +32,15 @@ def _candy():
 
 def _hearts():
     spots = ((x, 14 if index % 2 else -14) for index, x in enumerate(range(-150, 151, 50)))
-    return _band(ROSE, _along(place(fill(HEART_PATH, WHITE), scale=0.55), spots)) + place(heart(RED, RED_SHADE), 0, 10, 1.4)
+    pattern = _along(place(fill(HEART_PATH, WHITE), scale=0.55), spots)
+    return _band(ROSE, pattern) + place(heart(RED, RED_SHADE), 0, 10, 1.4)
 
 
 def _picnic():
     checks = group([rectangle(x, -60, 24, 140, MINT, 0.55) for x in range(-180, 190, 48)],
                    [_arc(y, MINT, 22, opacity=0.55) for y in (-30, 16)])
-    loop = shape("M0,10 C30,-42 82,-36 78,10 C82,56 30,60 0,10Z", PINK, PINK_SHADE, inner=brush("M16,10 L46,6", 6, PINK_SHADE))
+    loop = shape("M0,10 C30,-42 82,-36 78,10 C82,56 30,60 0,10Z", PINK, PINK_SHADE,
+                 inner=brush("M16,10 L46,6", 6, PINK_SHADE))
     return _band(WHITE, checks) + both_sides(loop) + shape(box(-17, -8, 34, 36, 12, 2), PINK, PINK_SHADE, (-3, -4))
 
 

@@ -24,7 +24,8 @@ def _parasol():
 def _bone():
     knobs = both_sides(dot(38, -13, 17, CREAM) + dot(38, 13, 17, CREAM))
     casing = both_sides(dot(38, -13, 22) + dot(38, 13, 22)) + rectangle(-38, -19, 76, 38)
-    return place(casing + knobs + rectangle(-38, -14, 76, 28, CREAM) + brush("M-22,8 L30,8", 6, CREAM_SHADE), rotate=-16)
+    return place(casing + knobs + rectangle(-38, -14, 76, 28, CREAM) + brush("M-22,8 L30,8", 6, CREAM_SHADE),
+                 rotate=-16)
 
 
 STRAWS = {

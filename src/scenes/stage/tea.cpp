@@ -27,7 +27,7 @@ namespace {
 using Tag = DataParam::StringData;
 
 // From the cup's back to its front. The machine's stream falls between the first two.
-enum Order { kBack = order::kFoodBack, kDrink, kPieces, kSplash, kFront, kSticker };
+enum Order { kBack = order::kFoodBack, kDrink, kPieces, kFront, kSticker };
 static_assert(kSticker <= order::kFoodFront);
 
 constexpr LayerMask kPieceLayers = LayerBit(contact::kPearl) | LayerBit(contact::kTopping);
@@ -117,7 +117,7 @@ void BuildDrink(TeaCup& cup, Node& holder) {
     auto& look = holder.Add<DrinkLook>();
     look.cup = cup;
     look.surface = kit::WorldSprite(*cup.cover, {.name = "Surface", .sprite = "tea/surface", .order = kDrink});
-    look.splash = kit::WorldSprite(*cup.cover, {.name = "Splash", .sprite = "tea/machine/splash", .order = kSplash});
+    look.splash = kit::WorldSprite(*cup.cover, {.name = "Splash", .sprite = "tea/machine/splash", .order = kDrink});
     kit::Pulse(look.splash->node, 0.2f, 0.3f);
 
     cup.risingToppingCollider = holder.AddChild("Raft", {0, kNoLiquid});
