@@ -8,6 +8,7 @@
 #include "services/my_analytics.h"
 #include "stage/game_controller.h"
 #include "stage/gameplay_quest.h"
+#include "stage/tea_step.h"
 
 namespace pup {
 namespace {
@@ -18,6 +19,7 @@ constexpr float kPayingDepth = 1.5f;  // below the top of the screen
 bool IsLeavingWith(const std::string& ordered) {
     const GameController& stage = Controller();
     if (stage.currentStep >= stage.MaxStep() || stage.number == GameController::kNone) return false;
+    if (stage.IsMakingTea() && stage.currentStep == tea_step::kShaking) return false;
     return stage.Option(stage.currentStep, stage.number).name == ordered &&
            stage.IngredientState(stage.currentStep, stage.number) == SaveData::Mat::kOwned;
 }

@@ -26,7 +26,8 @@ TEST_F(ContentCheck, EveryTeaStepCanBeLeftWithWhatANewSaveOwns) {
 TEST_F(ContentCheck, TeaOptionsHaveNamesOfTheirOwnAndCanAllBeObtained) {
     const auto& steps = tables.inputData.steps;
     const auto name = &content::MaterialTea::name;
-    EXPECT_TRUE(std::ranges::equal(steps[tea_step::kFirstLiquid].mats, steps[tea_step::kSecondLiquid].mats, {}, name, name));
+    EXPECT_TRUE(
+        std::ranges::equal(steps[tea_step::kFirstLiquid].mats, steps[tea_step::kSecondLiquid].mats, {}, name, name));
 
     std::set<std::string> names;
     for (int index = 0; const content::Step& step : steps) {
@@ -41,8 +42,10 @@ TEST_F(ContentCheck, TeaOptionsHaveNamesOfTheirOwnAndCanAllBeObtained) {
 
 TEST_F(ContentCheck, TeaOptionsHaveTheirSkinsPiecesAndLevels) {
     const auto& steps = tables.inputData.steps;
-    const std::pair<int, std::string> skinned[] = {
-        {tea_step::kCup, "cup/"}, {tea_step::kLid, "lid/"}, {tea_step::kSleeve, "sleeve/"}, {tea_step::kStraw, "straw/"}};
+    const std::pair<int, std::string> skinned[] = {{tea_step::kCup, "cup/"},
+                                                   {tea_step::kLid, "lid/"},
+                                                   {tea_step::kSleeve, "sleeve/"},
+                                                   {tea_step::kStraw, "straw/"}};
     for (const auto& [step, part] : skinned) {
         for (const auto& option : steps[step].mats) ExpectSkin("tea", part + option.name, option.where);
     }
@@ -58,7 +61,8 @@ TEST_F(ContentCheck, TeaOptionsHaveTheirSkinsPiecesAndLevels) {
         EXPECT_TRUE(levels.startMask < levels.secondMask && levels.secondMask < levels.endMask) << cup.where;
     }
     const content::TeaPart& parts = tables.inputData.teaPart;
-    for (const size_t size : {parts.cupMasks.size(), parts.cupMaskTransforms.size(), parts.effectWaterTransforms.size()}) {
+    for (const size_t size :
+         {parts.cupMasks.size(), parts.cupMaskTransforms.size(), parts.effectWaterTransforms.size()}) {
         EXPECT_EQ(size, cups.size()) << parts.where;
     }
     EXPECT_EQ(parts.strawColliderOffset.size(), steps[tea_step::kStraw].mats.size()) << parts.where;

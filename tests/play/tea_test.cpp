@@ -11,7 +11,6 @@
 #include "data/data_param.h"
 #include "engine/anim/skeleton.h"
 #include "engine/render/sprite_renderer.h"
-#include "frame/delivery_controller.h"
 #include "frame/loading_panel.h"
 #include "frame/scene_names.h"
 #include "play/play_test.h"
@@ -34,21 +33,14 @@ constexpr int kLemonade = 3;
 
 class TeaTest : public PlayTest {
 protected:
-    void SetUp() override {
-        PrepareSave(R"({"session":1})");
-        Launch();
-        WaitForCover();
-    }
+    void SetUp() override { LaunchHome(); }
 
     // With no order, so that no card comes between.
     void Enter() {
         DataParam::Get().reward.clear();
         DataParam::Get().elementQuestIndex = GameController::kNone;
         Cover().OpenMe(scene::kGameplay);
-        WaitForCover();
-    }
-    void WaitForCover() {
-        bot->WaitUntil("the cover to open", [] { return DeliveryController::instance && !IsCoverShown(); });
+        bot->WaitUntil("the cover to open", [] { return !IsCoverShown(); });
     }
     void GoToStep(int step) {
         while (Controller().currentStep < step) Choose(0);
@@ -77,8 +69,9 @@ TEST_F(TeaTest, EveryCupKeepsItsPiecesAndShowsTheOptionsChosen) {
         bot->Wait(3);
 
         const auto name = [option](int step) { return Controller().Option(step, option).name; };
-        EXPECT_THAT(Controller().tea->sa->Skins(), testing::ElementsAre("cup/" + name(kCup), "lid/" + name(kLid),
-                                                                        "sleeve/" + name(kSleeve), "straw/" + name(kStraw)));
+        EXPECT_THAT(Controller().tea->sa->Skins(),
+                    testing::ElementsAre("cup/" + name(kCup), "lid/" + name(kLid), "sleeve/" + name(kSleeve),
+                                         "straw/" + name(kStraw)));
         EXPECT_FLOAT_EQ(Cup().cover->position.y, Cup().Levels().endMask);
         for (const auto& pearl : Cup().bobas) {
             EXPECT_LT(std::abs(pearl->position.x), 1.9f);
