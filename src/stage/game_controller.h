@@ -13,8 +13,13 @@
 
 namespace pup {
 
+class DishMaking;
+class EatingMaskPiece;
+class EatingPizza;
+class FoodTypeManager;
 class Image;
 class Making;
+class Skeleton;
 class SpawnButton;
 class TeaCup;
 class TeaMaking;
@@ -49,8 +54,12 @@ public:
     Ref<Node> playerMout;  // the dog's mouth
     Ref<TeaMaking> tea;
     Ref<TeaCup> cup;
-    Ref<Node> bobaTea;  // the cup's node
-    Ref<Node> food;     // the dish, once one is being made
+    Ref<Node> bobaTea;       // the cup's node
+    Ref<Node> food;          // the dish, once one is being made
+    Ref<Skeleton> foodSkin;  // its skeleton
+    Ref<DishMaking> dish;
+    Ref<EatingPizza> pizzaScript;        // empty unless the dish is a pizza or a cake
+    Ref<EatingMaskPiece> maskPieceFood;  // empty unless it is shaved ice
     std::vector<Vec2> newPosOb;
     std::vector<float> newScale;
 
@@ -147,6 +156,7 @@ private:
     void AdvanceStreamHint();
     void TakeCup();
     void PickUp(Carried what, Node& whole);
+    void PickUpPiece(Carried what, FoodTypeManager& from);
     void PutBack(Node& whole, Place place);
     void LetGo();
     Node* CarriedNode() const;

@@ -5,8 +5,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer.h"
 #include "frame/popup_property.h"
+#include "stage/dish_making.h"
+#include "stage/eating_mask_piece.h"
+#include "stage/eating_pizza.h"
 #include "stage/game_controller.h"
 #include "stage/live_show.h"
+#include "stage/pizza_oven.h"
 #include "stage/player_streaming.h"
 #include "stage/tea_making.h"
 #include "stage/tea_shaking.h"
@@ -58,6 +62,14 @@ void GameController::RaycastToObject() {
         LiveShow::instance->ClickBento();
     } else if (hit->HasTag(Tag::ICREAM_TAG)) {
         PickUp(Carried::IceCream, *food);
+    } else if (hit->HasTag(Tag::CREAMCAKE_TAG)) {
+        PickUpPiece(Carried::CakeSlice, *pizzaScript);
+    } else if (hit->HasTag(Tag::PIZZA_TAG)) {
+        PickUpPiece(Carried::PizzaSlice, *pizzaScript);
+    } else if (hit->HasTag(Tag::BINGSU_TAG)) {
+        PickUpPiece(Carried::Spoon, *maskPieceFood);
+    } else if (hit->HasTag(PizzaOven::kButtonTag)) {
+        dish->oven->StartBakingPizza();
     }
 }
 
@@ -75,6 +87,11 @@ void GameController::PickUp(Carried what, Node& whole) {
     ChangeLayerRender(whole, kLift);
 }
 
+void GameController::PickUpPiece(Carried what, FoodTypeManager& from) {
+    typeDragForEat = what;
+    from.ClickOnCake();
+}
+
 void GameController::PutBack(Node& whole, Place place) {
     ChangeLayerRender(whole, -kLift);
     Put(whole, place);
@@ -86,6 +103,9 @@ void GameController::LetGo() {
         case Carried::BonusPiece: LiveShow::instance->foodADsEating->ReleasePeace(); break;
         case Carried::Hamburger:
         case Carried::IceCream: PutBack(*food, place::kDishOnStream); break;
+        case Carried::CakeSlice:
+        case Carried::PizzaSlice: pizzaScript->ReleasePeace(); break;
+        case Carried::Spoon: maskPieceFood->ReleasePeace(); break;
         default: break;
     }
 }
@@ -96,6 +116,9 @@ Node* GameController::CarriedNode() const {
         case Carried::BonusPiece: return &LiveShow::instance->foodADsEating->thisPeace->node;
         case Carried::Hamburger:
         case Carried::IceCream: return food.Get();
+        case Carried::CakeSlice:
+        case Carried::PizzaSlice: return &pizzaScript->GetPieceEating();
+        case Carried::Spoon: return &maskPieceFood->thisPeace->node;
         default: return nullptr;
     }
 }

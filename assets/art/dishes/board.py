@@ -26,13 +26,27 @@ def chosen_mark():
     return line(frame, GOLD, 18) + line(frame, weight=1) + place(tick, 256, -98)
 
 
+def doily():
+    return shape(puff(ring(18, 88), 0.6), "#FFE3E8", inner=group(dot(x, y, 4, WHITE) for x, y in ring(18, 80, turn=10)),
+                 weight=0.5, ink=ROSE_SHADE)
+
+
+def lights():
+    sags = [(x, 10 * (index % 2)) for index, x in enumerate(range(-300, 301, 40))]
+    bulbs = group(glow(x, y + 13, 22, 0.6, GOLD) + shape(oval(x, y + 13, 8, 11), (RED, GOLD, MINT)[index % 3], weight=0.6)
+                  for index, (x, y) in enumerate(sags))
+    return line(smooth(sags, closed=False), LEAF_SHADE, 5) + bulbs
+
+
 def sprites(sheet):
     for name, dish in DISHES.items():
         sheet.add(f"dish/picture/{name}", place(dish.served(), 0, -MIDDLE * 0.8, 0.8, outline=4.4))
         sheet.add(f"dish/badge/{name}", place(dish.served(), 0, -MIDDLE * 0.29, 0.29, outline=2.6), density=2)
     sheet.add("dish/board/cloche", cloche())
     sheet.add("dish/board/lock", padlock())
-    sheet.add("dish/board/chosen", chosen_mark())
+    sheet.add("dish/board/chosen", chosen_mark(), frame=(-290, -130, 580, 260))
+    sheet.add("dish/board/doily", doily())
+    sheet.add("dish/board/lights", lights())
     sheet.add("dish/effect/sparkle", sparkle(0, 0, 24, GOLD) + sparkle(0, 0, 13, WHITE))
     sheet.add("dish/effect/steam", brush("M0,0 C-30,-36 28,-60 -2,-104", 15, WHITE, 0.9))
     sheet.add("dish/effect/flake", shape(puff(ring(6, 11), 0.6), WHITE, "#E3ECF7", (-2, -3), weight=0.4, ink="#C9B8C4"))

@@ -98,5 +98,6 @@ def sprites(sheet):
         add_layer(sheet, f"peak_{name}", drawing, PIVOTS["peak"])
         add_icon(sheet, f"peak_{name}", drawing, 1.15, -218)
     add_layer(sheet, "shaved_ice/hollow", hollow())
+    add_layer(sheet, "shaved_ice/shadow", shadow(4, 2, 84, 18), density=0.4)
     add_layer(sheet, "shaved_ice/spoon", spoon())
     add_bites(sheet, "shaved_ice", ice(WHITE), BITES, WHITE)

@@ -4,6 +4,7 @@
 #include "frame/scene_names.h"
 #include "scenes/frame/popup_hub.h"
 #include "scenes/kit/kit.h"
+#include "scenes/stage/dishes.h"
 #include "scenes/stage/kitchen.h"
 #include "scenes/stage/layout.h"
 #include "scenes/stage/option_list.h"
@@ -54,6 +55,7 @@ void BuildStage(Node& root) {
     stage::BuildStepControls(frame, controls);
     stage::BuildOptionList(frame, controls);
     stage::BuildTea(frame, controls);
+    stage::BuildDishes(frame);
     stage::BuildShow(frame);
 
     controller.options->mision = kit::Group(frame.ui, {.name = "OrderReminder", .at = {0, -380}, .anchor = kit::kTop});
@@ -65,6 +67,7 @@ void BuildStage(Node& root) {
 void RegisterStage() {
     Scenes::Get().Register(scene::kGameplay, BuildStage);
     stage::RegisterCups();
+    stage::RegisterDishTemplates();
     stage::RegisterShowTemplates();
 }
 
