@@ -143,8 +143,9 @@ TeaCup& BuildCup(TeaMaking& tea, Node& world) {
 
     cup.strawCol = kit::Group(holder, {.name = "StrawTip", .hidden = true});
     auto& tip = AddSensor<CapsuleCollider>(*cup.strawCol, Tag::DRINK_TAG, contact::kEating, LayerBit(contact::kEating));
-    tip.size = {1.4f, 2.6f};
-    tip.offset = {0, -0.9f};
+    // It reaches down to the cup's foot, so that a finger that goes all the way to the mouth does not overshoot.
+    tip.size = {2, 7.4f};
+    tip.offset = {-0.3f, -3.3f};
 
     cup.stickerDoneTea = kit::Group(holder, {.name = "TeaDone", .at = {1.2f, -1.6f}, .scale = 2, .hidden = true});
     kit::PopIn(kit::WorldSprite(*cup.stickerDoneTea, {.sprite = "show/sticker", .order = kSticker}).node);
