@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "bot/monkey.h"
 #include "bot/plays/mart_steps.h"
+#include "bot/plays/menu.h"
 #include "bot/sight.h"
 #include "data/data_controller.h"
 #include "data/data_param.h"
@@ -29,24 +31,18 @@ namespace {
 using Markers = SaveData::ButtonMenuCheckIndex;
 using testing::ElementsAre;
 
+constexpr int kLevelWithMart = 10;
 constexpr int kRich = 5000;
 
 class MartTest : public PlayTest {
 protected:
     void Arrive(int coins, bool withSpirit = false) {
-        Launch();
-        bot->WaitFor("Settings");
-        Save().level.playerMoney = coins;
+        LaunchHome(kLevelWithMart, coins);
         Save().buttonMenu.openDogmart = Markers::kToured;
         Save().shopDataDecor[decor::kSpirit].elementSelect = withSpirit ? 0 : SaveData::ShopDataDecorSave::kNone;
     }
-    void EnterMart() {
-        bot->WaitFor("Settings");
-        Cover().OpenMe(scene::kDogmart);
-        bot->WaitUntil("the mart", [] { return !IsCoverShown(); });
-    }
     void Enter() {
-        EnterMart();
+        EnterMart(*bot);
         WaitForAisle(*bot);
     }
     void Visit(int coins, bool withSpirit = false) {
@@ -96,8 +92,7 @@ TEST_F(MartTest, AFullCartIsPaidForAndEatenWithOrWithoutASpirit) {
         Save().shopDataDecor[decor::kSpirit].elementSelect = withSpirit ? 1 : SaveData::ShopDataDecorSave::kNone;
         const int before = Coins();
         bot->TakeEvents();
-        Enter();
-        FinishMart(*bot);
+        RunScript("play mart");
         // Each price comes back, but for two halves that were charged as a whole coin.
         EXPECT_NEAR(Coins(), before + 5 * EatingFoodMart::kFinishBonus + EndDeliveryPanel::kCoinEarn, 1);
         std::vector<std::string> events = bot->TakeEvents();
@@ -131,10 +126,30 @@ TEST_F(MartTest, EveryFoodOfBothStockListsIsEatenToItsEndAndPaysItsPriceAndTheBo
     }
 }
 
+TEST_F(MartTest, AVisitCanBeFinishedWhereverRandomFingersLeftIt) {
+    Arrive(kRich, true);
+    for (int round = 0; round < 12; ++round) {
+        Enter();
+        if (round % 2 == 1) {
+            for (const auto& shelf : Shop().shelves) PickFood(*bot, *shelf[round / 2].pick);
+            PayAndSit();
+        }
+        Monkey monkey(*bot, round);
+        for (int action = 0; action < 80 && InScene(scene::kDogmart); ++action) monkey.Play(1);
+        RunScript("play on\nplay home");
+    }
+}
+
+TEST_F(MartTest, AVisitWithoutCoinsIsSimplyLeft) {
+    Arrive(12);
+    RunScript("play mart");
+    EXPECT_EQ(Coins(), 12);
+}
+
 TEST_F(MartTest, TheFirstVisitToursTheAisleWhileEveryButtonWaits) {
     Arrive(kRich);
-    Save().buttonMenu.openDogmart = Markers::kOpened;
-    EnterMart();
+    Save().buttonMenu.openDogmart = Markers::kNewBadge;
+    EnterMart(*bot);
     bot->Tap("ExitMart");
     bot->WaitUntil("the tour's far end", [] { return CameraX() > -0.2f; });
     EXPECT_EQ(Save().buttonMenu.openDogmart, Markers::kToured);

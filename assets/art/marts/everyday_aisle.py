@@ -18,13 +18,16 @@ def wall():
                   for x in range(-70, _TILE, 70) for y in range(0, FLOOR, 50))
     checks = group(rectangle(column * 122.5, FLOOR + row * 92, 122.5, 92, "#FFDCCB")
                    for column in range(4) for row in range(6) if (row + column) % 2)
+    frieze = group(place(paw_mark("#FFE6E6"), x + (61 if y == -720 else 0), y, 0.9, rotate=y)
+                   for x in (-92, 30.5, 153, 275.5, 398) for y in (-800, -720, -644))
     flags = group(soft(polygon([(x - 24, y), (x + 24, y), (x, y + 52)], 0.14), color)
                   for x, y, color in zip(range(41, _TILE, 82), (-566, -541, -529, -529, -541, -566), PASTELS))
     paws = group(place(paw_mark("#FBD9C0"), x, y, 0.6, rotate=x)
                  for x, y in ((52, -380), (262, -250), (402, -120), (122, -660)))
     return group(rectangle(-9, -850, _TILE + 18, 1700, "#FFE9D2"), stripes, paws,
                  rectangle(-9, 0, _TILE + 18, FLOOR, "#C2E9D6"), tiles, rectangle(-9, -16, _TILE + 18, 18, WHITE),
-                 rectangle(-9, -850, _TILE + 18, 262, "#FFD3D6"), rectangle(-9, -600, _TILE + 18, 14, WHITE),
+                 rectangle(-9, -850, _TILE + 18, 262, "#FFD3D6"), frieze,
+                 rectangle(-9, -600, _TILE + 18, 14, WHITE),
                  line(f"M0,-582 Q{_TILE / 2},-476 {_TILE},-582", TIMBER_LINE, 3), flags,
                  rectangle(-9, FLOOR, _TILE + 18, 560, "#FFF4E6"), checks,
                  rectangle(-9, FLOOR, _TILE + 18, 70, gradient((SHADOW, 0.16), (SHADOW, 0))),

@@ -91,8 +91,8 @@ def dining_room():
 
 
 def sprites(sheet):
-    sheet.add("mart/facade", facade(), frame=(-490, -850, 980, 1700), density=1, group="door")
-    sheet.add("mart/door", door(), density=1, group="door")
+    sheet.add("mart/facade", facade(), frame=(-490, -850, 980, 1700), density=0.9, group="facade")
+    sheet.add("mart/door", door(), density=1)
     sheet.add("mart/receipt", receipt(), density=1)
     for drawing in (till, drawer, paid_stamp):
         sheet.add(f"mart/{drawing.__name__}", drawing())

@@ -57,4 +57,5 @@ FOODS = [
 
 
 def sprites(sheet):
-    add_foods(sheet, MART, FOODS)
+    # The packages are never shown at their full size, and all of them are in memory at once.
+    add_foods(sheet, MART, FOODS, package_density=1.15)

@@ -25,10 +25,10 @@ def sprite_name(mart, food, part=""):
     return f"{mart}/{food.name}/{part}" if part else f"{mart}/{food.name}"
 
 
-def add_foods(sheet, mart, foods, frame=FRAME):
+def add_foods(sheet, mart, foods, frame=FRAME, package_density=1.5):
     """The packages share their pages and their frame. The rest of a food has a page that loads once it is bought."""
     for food in foods:
-        sheet.add(sprite_name(mart, food), food.package, frame=frame)
+        sheet.add(sprite_name(mart, food), food.package, frame=frame, density=package_density)
         for kind, drawings in (("", food.stages), ("piece", food.pieces), ("scrap", food.scraps)):
             for number, drawing in enumerate(drawings, 1):
                 sheet.add(sprite_name(mart, food, f"{kind}{number}"), drawing, group=food.name)

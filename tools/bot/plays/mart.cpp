@@ -1,7 +1,10 @@
 #include "bot/plays/mart.h"
 
 #include "bot/bot.h"
+#include "bot/play_command.h"
 #include "bot/plays/mart_steps.h"
+#include "bot/plays/menu.h"
+#include "bot/plays/play_on.h"
 #include "data/data_controller.h"
 #include "data/equipped.h"
 #include "frame/scene_names.h"
@@ -53,6 +56,15 @@ void TakeStep(Bot& bot) {
     if (!ClearTheView(bot)) return;
     MartController::HasPayingBegun() ? Dine(bot, mart) : Shop(bot, mart);
 }
+
+void PlayMart(Bot& bot) {
+    EnterMart(bot);
+    FinishMart(bot);
+    PlayHome(bot);
+}
+
+const PlayCommand kMart("mart", PlayMart);
+const PlayOn kMartOn(scene::kDogmart, FinishMart);
 
 }  // namespace
 
