@@ -73,7 +73,7 @@ def cooking(take):
         take.put(f"snack{index}", 0, 50, x=lambda time, share=share: -215 * math.cos(math.pi * share(time)),
                  y=lambda time, share=share: -345 * math.sin(math.pi * share(time)) ** 0.8,
                  rotation=lambda time, share=share: 90 * math.sin(math.tau * share(time)),
-                 scale=lambda time, share=share: min(0, 12 * min(share(time), 1 - share(time)) - 1))
+                 scale=lambda time, share=share: min(0, max(-1, 16 * min(share(time), 1 - share(time)) - 1.3)))
     take.put("pot", -190, 306, scaleY=wave(0.02, 6))
     take.put("lid", -190, 212, y=pulses(-20, 6, 0, LENGTH), rotation=wave(7, 3))
     take.put("board", 190, 310)

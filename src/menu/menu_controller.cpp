@@ -16,6 +16,7 @@
 #include "menu/bonus_clock.h"
 #include "menu/home_dog.h"
 #include "menu/mode_doors.h"
+#include "menu/popups/daily_mission.h"
 #include "menu/room_decor.h"
 #include "menu/spirit_property.h"
 #include "menu/story_telling.h"
@@ -46,7 +47,8 @@ void MenuController::Started() {
     OnStart();
     room->GetSavedDecor();
     Xmas();
-    if (btnHack) btnHack->SetActive(Device::Get().settings.hack);
+    btnHack->SetActive(Device::Get().settings.hack);
+    DailyMission::CheckMission();
 }
 
 void MenuController::OnStart() {

@@ -4,8 +4,8 @@
 #include "menu/story_telling.h"
 #include "menu/waiting_room.h"
 #include "scenes/frame/popup_hub.h"
-#include "scenes/frame/settings_popup.h"
 #include "scenes/menu/menu_buttons.h"
+#include "scenes/menu/reward_popups.h"
 #include "scenes/menu/shop_look.h"
 #include "scenes/menu/story.h"
 #include "scenes/menu/waiting_room_look.h"
@@ -42,7 +42,7 @@ void BuildMenu(Node& root) {
     const menu::Frame frame{root, scene, controller, hub, kit::Layer(scene.canvas, "Buttons")};
 
     const menu::Room room = menu::BuildRoom(frame);
-    menu::BuildButtons(frame);
+    BuildRewardPopups(frame, menu::BuildButtons(frame));
     menu::BuildWaitingRoom(frame, room);
     menu::SetUpShop(frame, room);
     BuildFirstRun(controller, scene.canvas);
@@ -52,7 +52,7 @@ void BuildMenu(Node& root) {
 
 void RegisterMenuScene() {
     Scenes::Get().Register(scene::kMenu, BuildMenu);
-    Templates::Get().Register({"Prefabs/RecommendPopup", BuildComingSoon});
+    RegisterInvitationPopup();
 }
 
 }  // namespace pup

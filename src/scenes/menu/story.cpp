@@ -2,6 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/render/draw_group.h"
+#include "engine/render/sprites.h"
 #include "frame/music_controller.h"
 #include "menu/story_telling.h"
 #include "scenes/frame/wallpaper.h"
@@ -42,25 +43,27 @@ void BuildPicture(StoryTelling& story, Node& book) {
 void BuildCaptions(StoryTelling& story, Node& book) {
     Node& card =
         kit::Picture(book, {.name = "Captions", .at = {0, -346}, .size = {660, 236}, .sprite = "ui/card_cream"}).node;
-    const auto caption = [&card](float y, float height, kit::TextStyle style) -> TextNeedTranslate& {
-        Text& label =
-            kit::Label(card, {.name = "Caption", .at = {0, y}, .size = {580, height}, .style = style, .hidden = true});
+    Node& lines = kit::Column(card, {.at = {0, 4}}, 6);
+    const auto caption = [&lines](float height, kit::TextStyle style) -> TextNeedTranslate& {
+        Text& label = kit::Label(lines, {.name = "Caption", .size = {580, height}, .style = style, .hidden = true});
         kit::PopIn(label.node);
         return kit::Translatable(label);
     };
-    story.textStorys = {caption(52, 88, kit::kBody.Sized(31)), caption(-42, 88, kit::kBody.Sized(31).In(kit::kBerry)),
-                        caption(4, 180, kit::kHeading.In(kit::kBerry))};
+    story.textStorys = {caption(88, kit::kBody.Sized(31)), caption(88, kit::kBody.Sized(31).In(kit::kBerry)),
+                        caption(180, kit::kHeading.In(kit::kBerry))};
 }
 
 // A paw print for each picture, which fills in as the story reaches it.
 void BuildPawTrail(StoryTelling& story, Node& book) {
-    constexpr float kStride = 62;
+    constexpr float kStride = 52;
+    Node& trail =
+        kit::Picture(book, {.name = "Trail", .at = {-150, 578}, .size = {300, 64}, .sprite = "ui/pill_cream"}).node;
     for (int index = 0; index < std::ssize(story.storyMarks); ++index) {
-        Image& paw = kit::Icon(book, "paw", {-292 + kStride * index, index % 2 ? 584 : 568}, 56);
+        Image& paw = kit::Icon(trail, "paw", {kStride * (index - 2), index % 2 ? 6 : -2}, 46);
         paw.node.rotation = -80;
-        paw.color.a = 0.3f;
+        paw.color = kit::kRose.WithAlpha(0.6f);
         story.pictureBegan.Connect(paw, [&paw, index](int reached) {
-            if (reached == index) paw.color = kit::kWhite;
+            if (reached == index) paw.color = kit::kBerry;
         });
     }
 }
@@ -83,16 +86,18 @@ void BuildButtons(StoryTelling& story, Node& book) {
                                       .iconAfter = true,
                                       .tone = kit::Tone::Mint});
     next.clicked.Connect(Call(story, &StoryTelling::NextPictureBTN, &next));
-    // It is pale for as long as it is refused.
-    constexpr float kPale = 0.4f;
-    next.node.Add<DrawGroup>().alpha = kPale;
-    story.pictureBegan.Connect(next, [&next](int) { Animate(next.node).FadeTo(kPale, 0.2f); });
-    story.storyGP->completed.Connect(next, [&next](const std::string&) { Animate(next.node).FadeTo(1, 0.2f); });
+    // It is grey for as long as it is refused.
+    Image& face = kit::FaceOf(next);
+    const Sprite* grey = FindSprite("ui/button_grey");
+    const Sprite* ready = std::exchange(face.sprite, grey);
+    story.pictureBegan.Connect(face, [&face, grey](int) { face.sprite = grey; });
+    story.storyGP->completed.Connect(face, [&face, ready](const std::string&) { face.sprite = ready; });
 }
 
 }  // namespace
 
 StoryTelling& BuildStory(Node& container) {
+    kit::Wash(container, "Backdrop", kit::kSky);
     BuildWallpaper(container);
     Node& book = kit::Group(container, {.name = "Storybook"});
     StoryTelling& story = book.Add<StoryTelling>();
