@@ -1,0 +1,307 @@
+// The stream from the viewer's order to the level-up.
+#include <gmock/gmock.h>
+
+#include "bot/plays/dishes.h"
+#include "bot/plays/menu.h"
+#include "bot/plays/show.h"
+#include "bot/plays/tea.h"
+#include "bot/sight.h"
+#include "data/data_controller.h"
+#include "data/data_param.h"
+#include "engine/anim/skeleton.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/image.h"
+#include "frame/dog_actor.h"
+#include "frame/photo.h"
+#include "frame/popup_property.h"
+#include "play/play_test.h"
+#include "stage/ending_caculate_reward.h"
+#include "stage/game_controller.h"
+#include "stage/gameplay_quest.h"
+#include "stage/live_show.h"
+#include "stage/player_streaming.h"
+#include "stage/stream_photo.h"
+#include "stage/tea_cup.h"
+#include "stage/tea_step.h"
+
+namespace pup {
+namespace {
+
+using testing::Contains;
+
+class ShowTest : public PlayTest {
+protected:
+    static int Coins() { return Save().level.playerMoney; }
+    static size_t Shown(const char* name) { return Target(name).Nodes().size(); }
+    static std::string_view DogAnimation() { return PlayerStreaming::pstream->dog->skeleton.CurrentAnimation(); }
+
+    void EnterStage(int level = 1) {
+        LaunchHome(level);
+        EnterStream(*bot);
+    }
+    static void OrderTea(int step, int option) {
+        DataParam::Get().reward = Content().steps[step].mats[option].name;
+        DataParam::Get().elementQuestIndex = step;
+    }
+    // Takes option 0 at every step before that one.
+    void MakeTeaUpTo(int step) {
+        while (Controller().currentStep < step) {
+            DoTeaStep(*bot, 0);
+            bot->Tap(Controller().nextBtn);
+        }
+    }
+    void GoLive(int level = 1) {
+        EnterStage(level);
+        MakeTea(*bot);
+        MakeDish(*bot, "hamburger");
+        bot->Tap("GoLive");
+    }
+    void TakePhoto(int level = 1) {
+        GoLive(level);
+        EatEverything(*bot);
+        bot->Tap("TakePhoto");
+    }
+};
+
+struct OrderCase {
+    const char* name;
+    bool isAdvance;
+    bool meetsTea;
+    const char* event;  // null when nothing is paid
+};
+
+class OrderTest : public ShowTest, public testing::WithParamInterface<OrderCase> {};
+
+TEST_P(OrderTest, PaysWhatItsCardShowsOnlyWhenAllOfItIsMet) {
+    const OrderCase& order = GetParam();
+    LaunchHome();
+    if (GameplayQuest::IsAdvanceOrder() != order.isAdvance) DataController::ins->CheckingQuest();
+    EnterStream(*bot);
+    ASSERT_EQ(GameplayQuest::IsAdvanceOrder(), order.isAdvance);
+    OrderTea(tea_step::kLid, order.meetsTea ? 0 : 1);
+    MakeTeaUpTo(tea_step::kFinished);
+    MakeDish(*bot, "hamburger");
+
+    EXPECT_EQ(Coins(), order.event ? GameplayQuest::Entry().moneyReward : 0);
+    std::vector<std::string> completions = bot->TakeEvents();
+    std::erase_if(completions, [](const std::string& event) { return !event.starts_with("complete_mission"); });
+    EXPECT_EQ(completions, order.event ? std::vector<std::string>{order.event} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, OrderTest,
+                         testing::Values(OrderCase{"Normal", false, true, "complete_mission_normal"},
+                                         OrderCase{"Advance", true, true, "complete_mission_advance"},
+                                         OrderCase{"NormalUnmet", false, false, nullptr},
+                                         OrderCase{"AdvanceWithOnlyTheDish", true, false, nullptr}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ShowTest, APayingCardIgnoresItsButtonsAndHoldsBackTheFinishedTea) {
+    for (const bool reminderIsShrinking : {false, true}) {
+        SCOPED_TRACE(reminderIsShrinking);
+        EnterStage();
+        ASSERT_FALSE(GameplayQuest::IsAdvanceOrder());
+        OrderTea(tea_step::kStraw, 0);
+        MakeTeaUpTo(tea_step::kStraw);
+        DoTeaStep(*bot, 0);
+        ASSERT_EQ(Shown("OrderCard"), 1u);
+        if (reminderIsShrinking) bot->Tap("CloseOrder");
+        bot->Tap(Controller().nextBtn);
+
+        bot->RepeatUntil(
+            "the payment", [] { return !Controller().questClaim; },
+            [&] {
+                EXPECT_TRUE(Controller().IsMakingTea());
+                if (Shown("OrderCard") > 1) return;
+                bot->TryTap("CloseOrder");
+                bot->TryTap("OrderHintButton");
+            });
+        bot->WaitUntil("the tea's display", [] { return !Controller().IsMakingTea(); });
+        EXPECT_EQ(Coins(), GameplayQuest::Entry().moneyReward);
+        EXPECT_EQ(Shown("OrderCard") + Shown("OrderHint"), 0u);
+        EXPECT_FALSE(PopupProperty::popup->active);
+        Quit();
+    }
+}
+
+TEST_F(ShowTest, TheHintIsFreeOnTheStageAndTheReminderCanBeRecalledAfterIt) {
+    EnterStage();
+    for (int round = 0; round < 2; ++round) {
+        bot->Tap("RecallOrder");
+        bot->Wait(1);
+        EXPECT_TRUE(sight::ShowsText(Translate(DataParam::Get().nameTea)));
+        bot->Tap("OrderHintButton");
+        EXPECT_EQ(Target("Ordered").Nodes().at(0)->Get<Image>()->sprite->name, DataParam::Get().rewardSpr);
+        EXPECT_EQ(Shown("OrderCard"), 0u);
+        bot->Tap("CloseHint");
+    }
+}
+
+TEST_F(ShowTest, TeaTakenFromTheMouthKeepsItsLevelAndSlowFramesStillFinishIt) {
+    GoLive();
+    EXPECT_EQ(Shown("GoLive"), 0u);
+    const Node& level = *Controller().cup->cover;
+    const float full = level.position.y;
+    OfferTea(*bot);
+    bot->Wait(1);
+    EXPECT_EQ(DogAnimation(), "emoji_drink");
+    bot->Release();
+    bot->Wait(0.1f);
+    const float left = level.position.y;
+    EXPECT_LT(left, full - 1);
+    EXPECT_THAT(DogAnimation(), testing::AnyOf("emoji_refreshed", "emoji_lickLips"));
+    bot->Wait(4);
+    EXPECT_EQ(level.position.y, left);
+    EXPECT_EQ(DogAnimation(), "idle_stream");
+
+    OfferTea(*bot);
+    for (int frame = 0; frame < 60; ++frame) bot->Step(0.5f);
+    EXPECT_TRUE(Controller().doneDrinking);
+}
+
+TEST_F(ShowTest, ABonusPieceGoesBackWhenDroppedAndIsGoneWhenBitten) {
+    GoLive();
+    const FoodTypeManager& bonus = *LiveShow::instance->foodADsEating;
+    const auto skin = [&] { return bonus.food->Skins().at(0); };
+    bot->Press(bonus.node);
+    bot->Step();
+    EXPECT_EQ(skin(), bonus.foodName + "1");
+    bot->Release();
+    EXPECT_EQ(skin(), bonus.foodName + "0");
+    EXPECT_EQ(Shown("Morsel"), 0u);
+    OfferBonusDish(*bot);
+    EXPECT_EQ(skin(), bonus.foodName + "1");
+    EXPECT_EQ(bonus.eatCount, 1);
+}
+
+TEST_F(ShowTest, AClaimedDonationPaysAndCountsOnce) {
+    GoLive();
+    while (Controller().food->IsActive()) OfferDish(*bot);
+    const int before = Coins();
+    bot->WaitFor("ClaimDonation");
+    // So late that the countdown ends while the coins fly.
+    bot->Wait(7.5f);
+    bot->Tap("ClaimDonation");
+    ASSERT_TRUE(bot->WatchVideo());
+    const FoodTypeManager& bonus = *LiveShow::instance->foodADsEating;
+    while (!bonus.stickerDoneFood->IsActive()) OfferBonusDish(*bot);
+    bot->Wait(5);
+    EXPECT_EQ(Coins(), before + 500);
+    EXPECT_EQ(Controller().gpSate, GamePlayState::mukkbang) << "the tea is still there";
+    EatEverything(*bot);
+    EXPECT_EQ(Shown("FanDonate"), 0u);
+}
+
+TEST_F(ShowTest, ThePlayersCommentShowsAsTypedAndIsAnsweredThreeTimesAtMost) {
+    GoLive();
+    const int before = Coins();
+    const std::string typed = "<b>woof</b>";
+    bot->Tap("SendComment");
+    EXPECT_FALSE(bot->SkipVideo()) << "nothing was typed";
+    bot->Tap("CommentField");
+    bot->Type(typed);
+    bot->Tap("SendComment");
+    ASSERT_TRUE(bot->WatchVideo());
+    bot->WaitUntil("the player's bubble", [] { return Shown("Own") == 1; });
+    bot->Wait(0.6f);
+    EXPECT_TRUE(sight::ShowsText(typed));
+    bot->Wait(8);
+    EXPECT_EQ(Coins(), before + 500);
+    EXPECT_EQ(Shown("Comment"), 6u);
+
+    bot->Tap("CommentField");
+    bot->Type("again");
+    for (int send = 0; send < 2; ++send) {
+        bot->Tap("SendComment");
+        ASSERT_TRUE(bot->SkipVideo());
+        bot->Wait(2);
+    }
+    EXPECT_FALSE(bot->CanPress("SendComment"));
+    bot->Tap("CommentField");
+    bot->PressKey(Key::Enter);
+    EXPECT_FALSE(bot->SkipVideo());
+    EXPECT_EQ(Coins(), before + 500);
+}
+
+TEST(RewardBar, MultipliesByTheBandUnderTheArrow) {
+    const std::pair<float, std::optional<int>> cases[] = {{0, 5},    {-57, 5},  {58, {}},  {100, 3},
+                                                          {-130, {}}, {-150, 2}, {200, {}}, {-230, {}}};
+    for (const auto& [x, multiplier] : cases) EXPECT_EQ(EndingCaculateReward::MultiplierAt(x), multiplier) << x;
+}
+
+TEST_F(ShowTest, ThePhotoIsKeptAndAWatchedVideoMultipliesTheRewardAndFillsTheBar) {
+    TakePhoto(6);
+    const int before = Coins();
+    bot->Wait(2);
+    const Picture photo = Picture::Load(PhotoPath(StreamPhoto::kFileName));
+    EXPECT_EQ(std::pair(photo.width, photo.height), std::pair(720, 792));
+
+    bot->Tap("ClaimMultiplied");
+    ASSERT_TRUE(bot->SkipVideo());
+    bot->Wait(2);
+    EXPECT_EQ(Coins(), before);
+    bot->WaitUntil("the arrow in the middle", [] { return std::abs(Target("Reward/Arrow").Nodes().at(0)->position.x) < 8; });
+    bot->Tap("ClaimMultiplied");
+    ASSERT_TRUE(bot->WatchVideo());
+    EXPECT_FALSE(bot->CanPress("ClaimPlain"));
+    bot->WaitFor("NextStream");
+    EXPECT_EQ(Coins(), before + 5 * 500);
+    EXPECT_TRUE(sight::ShowsText("1 / 3"));
+    EXPECT_EQ(Save().level.scale, 1);
+    EXPECT_EQ(Save().level.dayCount, 5);
+    for (const auto& mission : Save().mission.missions) EXPECT_EQ(mission.step, 1);
+    bot->Tap("NextStream");
+    bot->WaitFor("Making");
+}
+
+TEST_F(ShowTest, AtTheHighestLevelAStreamEndsInTheMenuEvenIfItsPhotoCannotBeWritten) {
+    std::filesystem::create_directories(folder.Path() / StreamPhoto::kFileName / "in the way");
+    TakePhoto(12);
+    const int before = Coins();
+    PlayShow(*bot);
+    EXPECT_EQ(Coins(), before + 500);
+    EXPECT_EQ(Save().level.dayCount, 11);
+}
+
+TEST_F(ShowTest, ALevelUpUnlocksWhatItShowsAndLowersNothing) {
+    TakePhoto(2);
+    int& salmon = Save().foodType[0].foods[0].foodInfos[1].mats[3].ingredientState;
+    salmon = SaveData::Mat::kOwned;
+    bot->Tap("ClaimPlain");
+    bot->WaitFor("LevelUp/ToMenu");
+    bot->Wait(4);
+
+    std::set<std::string> unlocked;
+    const auto collect = [&](const std::vector<content::Step>& steps, const std::vector<SaveData::Step>& saved) {
+        for (size_t step = 0; step < steps.size(); ++step) {
+            for (size_t index = 0; index < steps[step].mats.size(); ++index) {
+                const content::MaterialTea& option = steps[step].mats[index];
+                const bool isOpen = saved[step].mats[index].ingredientState != SaveData::Mat::kLocked;
+                EXPECT_EQ(isOpen, option.levelUnlock <= 3) << option.where;
+                if (option.levelUnlock == 3) unlocked.insert(option.spr);
+            }
+        }
+    };
+    collect(Content().steps, Save().steps);
+    for (int dish : {0, 1}) collect(Content().foodType[0].foods[dish].foodInfos, Save().foodType[0].foods[dish].foodInfos);
+    std::set<std::string> shown;
+    for (const Node* item : Target("RewardItem/Option").Nodes()) shown.insert(item->Get<Image>()->sprite->name);
+    EXPECT_EQ(shown, unlocked);
+    EXPECT_EQ(salmon, SaveData::Mat::kOwned);
+    EXPECT_TRUE(DataParam::Get().openPopupDogmart);
+    EXPECT_THAT(bot->TakeEvents(), Contains(testing::StartsWith("passlevel")));
+}
+
+TEST_F(ShowTest, QuittingAsTheLevelRisesKeepsItsUnlocks) {
+    TakePhoto(1);
+    bot->Tap("ClaimPlain");
+    bot->WaitUntil("the level to rise", [] { return Save().level.dayCount == 1; });
+    Relaunch();
+    EXPECT_EQ(Save().level.dayCount, 1);
+    EXPECT_EQ(Save().level.scale, 0);
+    EXPECT_EQ(Save().foodType[0].foods[1].foodState, SaveData::Food::kUnlocked);
+}
+
+}  // namespace
+}  // namespace pup
