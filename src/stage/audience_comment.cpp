@@ -27,8 +27,12 @@ Color RandomColor() {
     return {channel(5), channel(3), channel(1)};
 }
 
-bool IsTooPaleForWhite(Color color) {
-    return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.48f;
+// Darkens a colour that could not be read on the white bubble.
+Color Legible(Color color) {
+    constexpr float kLightest = 0.48f;
+    const float lightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    const float dimming = kLightest / std::max(lightness, kLightest);
+    return color * Color{dimming, dimming, dimming};
 }
 
 }  // namespace
@@ -76,8 +80,7 @@ void AudienceComment::ShowViewersComment() {
 }
 
 void AudienceComment::FitText() {
-    commentText->color = RandomColor();
-    commentText->outlined = IsTooPaleForWhite(commentText->color);
+    commentText->color = Legible(RandomColor());
     const float widest = std::max(author->PreferredWidth(), commentText->PreferredWidth());
     bubble->size.x = std::min(widest, commentText->node.size.x) + bubbleMargins;
 }

@@ -225,7 +225,7 @@ TEST_F(ShowTest, ThePlayersCommentShowsAsTypedAndIsAnsweredThreeTimesAtMost) {
 }
 
 TEST(RewardBar, MultipliesByTheBandUnderTheArrow) {
-    const std::pair<float, std::optional<int>> cases[] = {{0, 5},    {-57, 5},  {58, {}},  {100, 3},
+    const std::pair<float, std::optional<int>> cases[] = {{0, 5},     {-57, 5},  {58, {}},  {100, 3},
                                                           {-130, {}}, {-150, 2}, {200, {}}, {-230, {}}};
     for (const auto& [x, multiplier] : cases) EXPECT_EQ(EndingCaculateReward::MultiplierAt(x), multiplier) << x;
 }
@@ -241,7 +241,8 @@ TEST_F(ShowTest, ThePhotoIsKeptAndAWatchedVideoMultipliesTheRewardAndFillsTheBar
     ASSERT_TRUE(bot->SkipVideo());
     bot->Wait(2);
     EXPECT_EQ(Coins(), before);
-    bot->WaitUntil("the arrow in the middle", [] { return std::abs(Target("Reward/Arrow").Nodes().at(0)->position.x) < 8; });
+    bot->WaitUntil("the arrow in the middle",
+                   [] { return std::abs(Target("Reward/Arrow").Nodes().at(0)->position.x) < 8; });
     bot->Tap("ClaimMultiplied");
     ASSERT_TRUE(bot->WatchVideo());
     EXPECT_FALSE(bot->CanPress("ClaimPlain"));
@@ -284,7 +285,8 @@ TEST_F(ShowTest, ALevelUpUnlocksWhatItShowsAndLowersNothing) {
         }
     };
     collect(Content().steps, Save().steps);
-    for (int dish : {0, 1}) collect(Content().foodType[0].foods[dish].foodInfos, Save().foodType[0].foods[dish].foodInfos);
+    for (int dish : {0, 1})
+        collect(Content().foodType[0].foods[dish].foodInfos, Save().foodType[0].foods[dish].foodInfos);
     std::set<std::string> shown;
     for (const Node* item : Target("RewardItem/Option").Nodes()) shown.insert(item->Get<Image>()->sprite->name);
     EXPECT_EQ(shown, unlocked);

@@ -15,9 +15,7 @@ def card(color, shade, stripe):
 
 
 def speech(tint):
-    path = ("M-190,-80 Q0,-84 190,-80 Q216,-79 216,-54 L216,54 Q216,79 190,80 Q0,84 -190,80 Q-216,79 -216,54 L-216,22"
-            " Q-224,16 -232,2 Q-222,2 -216,-4 L-216,-54 Q-216,-79 -190,-80Z")
-    return inked(shape(path, WHITE, tint, (0, -6)), 4.5)
+    return inked(shape(box(-220, -80, 440, 160, 26, 3), WHITE, tint, (0, -6)), 4.5)
 
 
 def coin_frame(color):

@@ -39,25 +39,25 @@ constexpr float kCounterStand = -2.7f;  // where a thing's foot is
 constexpr float kWorkTop = 4.3f;
 
 // The stream. The dog, the table and its cloth share the middle of the table's far edge.
-constexpr Vec2 kDogAt{0, -1.25f};
-constexpr float kDogScale = 1.1f;
+constexpr Vec2 kDogAt{0, -1.5f};
+constexpr float kDogScale = 1.05f;
 constexpr Vec2 kMouthAt{0, kDogAt.y + 1.68f * kDogScale};
 
 // See `place` for which entries go together. The cup is 3.9 wide and reaches from -2.7 to its straw's tip at 4.2.
 constexpr std::array<Vec2, 13> kNewPosOb{{
     {-0.1f, -0.3f},   // the tea on display
     {0, 0},           // the pizza on display
-    {-2.5f, -2.5f},   // on the stream: the tea,
-    {-0.1f, -2.3f},   // the dish,
-    {2.35f, -2.75f},  // the bonus dish,
-    {-0.1f, -2.6f},   // the pizza
+    {-2.45f, -2.6f},  // on the stream: the tea,
+    {-0.15f, -2.4f},  // the dish,
+    {2.27f, -3.1f},   // the bonus dish,
+    {-0.2f, -2.3f},   // the pizza
     {},
     {},
     {},
-    {-2.6f, -1.4f},  // around the photo: the tea,
-    {0, -1.6f},      // the dish,
-    {2.4f, -1.9f},   // the bonus dish,
-    {0, -1.9f},      // the pizza
+    {-2.35f, -1.25f},  // around the photo: the tea,
+    {-0.2f, -1.55f},   // the dish,
+    {2.1f, -2.25f},    // the bonus dish,
+    {-0.3f, -1.7f},    // the pizza
 }};
 constexpr std::array<float, 7> kNewScale{
     0.95f,  // the tea on display

@@ -6,6 +6,7 @@
 #include "engine/text/localize.h"
 #include "frame/scene_names.h"
 #include "scenes/kit/kit.h"
+#include "scenes/stage/result.h"
 #include "stage/day_progress.h"
 #include "stage/display_reward.h"
 #include "stage/even_level_up.h"
@@ -56,7 +57,7 @@ Node& BuildItem(Node& parent) {
     auto& item = kit::Group(parent, {.name = "RewardItem", .size = {kItemSize, kItemSize}}).Add<DisplayReward>();
     kit::Picture(item.node, {.size = {kItemSize, kItemSize}, .sprite = "ui/cell"});
     item.btnSpr = kit::Picture(item.node, {.name = "Option", .at = {0, 4}, .size = {96, 96}});
-    item.btnIcon = kit::Picture(item.node, {.name = "Flavour", .at = {0, -8}, .size = {38, 38}});
+    item.btnIcon = kit::Picture(item.node, {.name = "Flavour", .at = {28, -16}, .size = {44, 44}});
     item.elementAnim = kit::Rig(item.node, {.rig = "twinkle"});
     return item.node;
 }
@@ -85,7 +86,7 @@ void BuildRewards(LevelUpPanel& panel, EvenLevelUp& box) {
 
     panel.rewardText =
         kit::Label(panel.node,
-                   {.name = "Unlocked", .at = {0, 388}, .size = {640, 0}, .style = kit::kTitle.In(kit::kGold)})
+                   {.name = "Unlocked", .at = {0, 380}, .size = {640, 0}, .style = kit::kTitle.In(kit::kGold)})
             .node.Add<Localize>();
     panel.foodName = kit::Label(panel.node, {.name = "Name", .at = {0, 8}, .size = {640, 0}, .style = kit::kTitle})
                          .node.Add<Localize>();
@@ -114,13 +115,13 @@ void BuildLevelButtons(LevelUpPanel& panel, EvenLevelUp& box) {
 Node& BuildLevelUpPanel(Node& parent) {
     auto& panel = kit::Layer(parent, "LevelUp").Add<LevelUpPanel>();
     // A sky of its own, so that the rewards do not stand among the foods of the photo.
-    Image& sky = kit::Wash(panel.node, "Sky", Color::Hex(0x8E6FD8));
+    Image& sky = BuildSky(panel.node, "show/level_sky");
     constexpr float kFadeSeconds = 0.5f;
     Animator& dusk = sky.node.Add<Animator>();
     dusk.defaultState = "FadeIn";
     dusk.AddState(dusk.defaultState, kFadeSeconds).Track(sky.node, Channel::Opacity, {{0, 0}, {kFadeSeconds, 1}});
     kit::PopIn(kit::Sunburst(panel.node, {0, -170}, 900, kit::kRose), 0.3f);
-    kit::PopIn(kit::Ribbon(panel.node, {.at = {0, 510}, .size = {580, 128}, .term = "level_title"}).node, 0.3f);
+    kit::PopIn(kit::Ribbon(panel.node, {.at = {0, 490}, .size = {580, 128}, .term = "level_title"}).node, 0.3f);
 
     Skeleton& skeleton = kit::Rig(panel.node, {.at = {0, -430}, .rig = "level_box"});
     skeleton.blendSeconds = 0;

@@ -85,16 +85,16 @@ Node& BuildComment(Node& parent) {
 
 void BuildBadge(Node& overlay) {
     const kit::Captioned live = kit::Pill(overlay, {.name = "Live",
-                                                    .at = {112, -68},
+                                                    .at = {124, -68},
                                                     .anchor = kit::kTopLeft,
-                                                    .size = {184, 68},
+                                                    .size = {208, 68},
                                                     .term = "show_live",
                                                     .sprite = "ui/pill_red",
                                                     .style = kit::kBody.In(kit::kWhite)});
-    live.label.node.position.x = 18;
-    live.label.node.size.x = 112;
-    kit::Picture(live.node, {.at = {-54, 3}, .size = {36, 36}, .sprite = "ui/ring", .color = kit::kRose});
-    kit::Pulse(kit::Picture(live.node, {.at = {-54, 3}, .size = {22, 22}, .sprite = "ui/dot"}).node, -0.5f);
+    live.label.node.position.x = 20;
+    live.label.node.size.x = 120;
+    kit::Picture(live.node, {.at = {-66, 3}, .size = {36, 36}, .sprite = "ui/ring", .color = kit::kRose});
+    kit::Pulse(kit::Picture(live.node, {.at = {-66, 3}, .size = {22, 22}, .sprite = "ui/dot"}).node, -0.5f);
 }
 
 void BuildCommentField(Node& overlay, LiveShow& show) {
@@ -148,9 +148,8 @@ Node& BuildFanDonate(Node& ui) {
         .AtEnd(Call(fan, &FanDonate::CountDownTimeReward));
     fan.maxTime = 8;
 
-    Node& portrait = kit::Picture(card, {.at = {-250, 2}, .size = {136, 136}, .sprite = "ui/round_cream"}).node;
-    fan.coutingImage =
-        kit::Picture(portrait, {.at = {0, 0}, .size = {112, 112}, .sprite = "ui/ring", .color = kit::kBerry});
+    Node& portrait = kit::Picture(card, {.at = {-250, 2}, .size = {124, 124}, .sprite = "ui/round_cream"}).node;
+    fan.coutingImage = kit::Picture(portrait, {.size = {134, 134}, .sprite = "ui/ring", .color = kit::kBerry});
     fan.coutingImage->fill = Image::Fill::Clockwise;
     fan.avtImage = kit::Picture(portrait, {.name = "Avatar", .at = {0, 5}});
     fan.fanDonateSprs = Avatars();
@@ -158,17 +157,14 @@ Node& BuildFanDonate(Node& ui) {
     constexpr auto kLeft = Text::Align::Left;
     fan.userDonateName =
         kit::Label(card, {.at = {-176, 44}, .size = {270, 0}, .style = kit::kBody.In(kit::kBerry), .align = kLeft});
-    fan.fanDonateTxt = kit::Label(card, {.at = {-176, -16}, .size = {276, 80}, .style = kit::kSmall, .align = kLeft})
+    fan.fanDonateTxt = kit::Label(card, {.at = {-176, -16}, .size = {252, 80}, .style = kit::kSmall, .align = kLeft})
                            .node.Add<Localize>();
     fan.fanDonateStrings = NumberedTerms("donation_", kDonationLines);
 
-    fan.claimReward = kit::VideoButton(card,
-                                       {.name = "ClaimDonation",
-                                        .at = {210, 2},
-                                        .size = {210, 88},
-                                        .text = "+" + std::to_string(LiveShow::kDonation),
-                                        .tone = kit::Tone::Gold},
-                                       Call(fan, &FanDonate::ClaimRewardADs));
+    fan.claimReward = kit::VideoButton(
+        card,
+        {.name = "ClaimDonation", .at = {202, 2}, .size = {228, 84}, .text = "+" + std::to_string(LiveShow::kDonation)},
+        Call(fan, &FanDonate::ClaimRewardADs));
     fan.claimReward->SetEnabled(false);
     // What the claimed button leaves behind.
     fan.coin = kit::Icon(card, "heart", fan.claimReward->node.position).node;

@@ -1,6 +1,5 @@
 #include "scenes/stage/result.h"
 
-#include "scenes/frame/wallpaper.h"
 #include "scenes/kit/kit.h"
 #include "scenes/stage/layout.h"
 #include "stage/ending_caculate_reward.h"
@@ -15,12 +14,12 @@ constexpr int kStreamReward = 500;
 // It lies under the foods, which stand on its shelf.
 void BuildBackdrop(Node& layout, StreamPhoto& photo) {
     Node& backdrop = kit::Layer(layout, "Backdrop", order::kOverlay);
-    BuildWallpaper(backdrop);
-    kit::Sunburst(backdrop, {0, 190}, 820, kit::kWhite);
+    BuildSky(backdrop, "show/photo_sky");
+    kit::Sunburst(backdrop, {0, 190}, 760, kit::kWhite);
     kit::Picture(backdrop, {.name = "Shelf", .at = {0, -218}, .sprite = "show/shelf"});
-    Node& print = kit::Group(backdrop, {.name = "Snapshot", .at = {0, 200}});
+    Node& print = kit::Group(backdrop, {.name = "Snapshot", .at = {0, 184}});
     photo.photoDogImg = kit::Photo(print, {0, 0}, 390, 1.1f);
-    kit::Ribbon(print, {.at = {0, 272}, .size = {500, 100}, .term = "result_title"});
+    kit::Ribbon(print, {.at = {0, 300}, .size = {500, 100}, .term = "result_title"});
 
     constexpr float kSeconds = 0.45f;
     Animator& animator = print.Add<Animator>();
@@ -45,7 +44,6 @@ void BuildRewardBar(Node& layout) {
     auto& ending = kit::Layer(layout, "Reward").Add<EndingCaculateReward>();
     ending.reward = kStreamReward;
     Node& choice = kit::Group(ending.node, {.name = "Choice", .at = {0, -450}});
-    kit::PopIn(choice, 0.6f);
 
     const kit::MultiplierBarParts bar = kit::MultiplierBar(choice, {0, 90}, "ui/stream_multiplier_bar");
     ending.caculateBar = bar.track;
@@ -57,15 +55,22 @@ void BuildRewardBar(Node& layout) {
         Call(ending, &EndingCaculateReward::ClaimNormalReward));
     Button& video = kit::VideoButton(choice, {.name = "ClaimMultiplied", .at = {150, -74}, .size = {330, 108}},
                                      Call(ending, &EndingCaculateReward::ClaimXBtn));
-    kit::Pulse(video.node, 0.04f);
     ending.claimText = kit::LabelOf(plain);
     ending.claimXText = kit::LabelOf(video);
     ending.coinNormal = plain.node;
     ending.coinPosX = video.node;
     ending.allBtn = {plain, video};
+    for (Node* part : {&bar.track, &plain.node, &video.node}) kit::PopIn(*part, 0.6f);
 }
 
 }  // namespace
+
+Image& BuildSky(Node& parent, std::string sprite) {
+    Image& sky = kit::Picture(parent, {.name = "Sky", .sprite = std::move(sprite)});
+    const Vec2 needed = parent.RectSize() / sky.node.size;
+    sky.node.size *= std::max({1.0f, needed.x, needed.y});
+    return sky;
+}
 
 void BuildResult(const Frame& frame, LiveShow& show) {
     auto& photo = frame.world.AddChild("StreamPhoto").Add<StreamPhoto>();

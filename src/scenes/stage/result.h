@@ -5,11 +5,14 @@
 
 namespace pup {
 
+class Image;
 class LiveShow;
 
 namespace stage {
 
 void BuildResult(const Frame& frame, LiveShow& show);
+// An opaque picture that covers its parent without being stretched out of shape.
+Image& BuildSky(Node& parent, std::string sprite);
 
 }  // namespace stage
 }  // namespace pup

@@ -52,7 +52,7 @@ void BuildOrderCheck(const Frame& frame) {
     check.questTrans = kit::Group(frame.ui, {.name = "PayingCard", .at = {0, 220}, .anchor = kit::kTop});
     Button& recall = kit::IconButton(*frame.controller.notification,
                                      {.name = "RecallOrder",
-                                      .at = {72, -276},
+                                      .at = {68, -178},
                                       .anchor = kit::kTopLeft,
                                       .icon = "missions",
                                       .term = "order_button",
