@@ -59,7 +59,7 @@ public:
     void ExitMart();
     void CallChangeScene();
     // Gives the popup, or null when it was refused.
-    Node* OpenSetting();
+    virtual Node* OpenSetting();
 
     // Both take a timed shelf by the number that this mart gives it.
     void ClickResetTimeBTN(int shelf);

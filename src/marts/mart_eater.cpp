@@ -34,12 +34,19 @@ Routine MartEater::Meal() {
     Perform(Act::Wait);
     co_await sg->Completion();
     // A piece that has just been bitten off leaves the finger empty, though it is still down.
-    if (Mart().IsHolding(*food) && food->Carried().IsActive()) {
-        isEating = true;
-        co_await Eat();
-        Perform(Act::AfterEat);
-        co_await sg->Completion();
-    }
+    if (!Mart().IsHolding(*food) || !food->Carried().IsActive()) co_return Rest();
+    isEating = true;
+    co_await Eat();
+    co_await React();
+}
+
+Routine MartEater::React() {
+    Perform(Act::AfterEat);
+    co_await sg->Completion();
+    Rest();
+}
+
+void MartEater::Rest() {
     Perform(Act::Idle);
     mouthCol->SetEnabled(true);
     isEating = false;

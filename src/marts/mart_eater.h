@@ -30,6 +30,8 @@ protected:
     virtual void Touched();
     // The food is still held after the wait: by default one bite and the eating animation.
     virtual Routine Eat();
+    // The after-eat animation, which ends the meal.
+    Routine React();
 
     Ref<MartFood> food;  // the one that made the contact
     // What it was then, since a slot may be refilled as soon as it is finished.
@@ -38,6 +40,7 @@ protected:
 
 private:
     Routine Meal();
+    void Rest();
 
     bool isEating = false;
 };

@@ -30,11 +30,6 @@ Collider& AddTrigger(Node& node, Vec2 offset, float radius) {
     return trigger;
 }
 
-void MakeEdible(Node& node) {
-    node.tag = MartFood::kTag;
-    AddTrigger(node, {0, 0}, kFoodRadius);
-}
-
 }  // namespace
 
 Node& BuildDiningRoom(Node& screen, const std::string& sprite) {
@@ -70,6 +65,11 @@ void SeatSpirit(MartController& mart, Node& table) {
     spirit.nameAfterEat = "afterEat";
     spirit.mouthCol = AddTrigger(spirit.node, kSpiritMouth, kMouthRadius);
     mart.spirit = spirit;
+}
+
+void MakeEdible(Node& node) {
+    node.tag = MartFood::kTag;
+    AddTrigger(node, {0, 0}, kFoodRadius);
 }
 
 void FurnishFood(MartFood& food, const std::string& rig, Action touch) {

@@ -21,6 +21,9 @@ Node& BuildTable(Node& screen, const std::string& table, const std::string& clot
 void SeatDog(MartController& mart, DogEatingFoodMart& dog);
 void SeatSpirit(MartController& mart, Node& table);
 
+// Gives the node a trigger that the mouths answer to.
+void MakeEdible(Node& node);
+
 // Gives a food its rig, its done marker, its button (`touch` runs on the press) and a `piece` that still needs a
 // picture. Both can touch a mouth. The node, which starts hidden, is 90 pixels above the food's foot.
 void FurnishFood(MartFood& food, const std::string& rig, Action touch);
