@@ -13,7 +13,7 @@ namespace pup {
 
 void FoodDogmartNoelClick::ClickMe(int shopIndex) {
     if (!MartController::CanPick() || shopIndex >= DogmartNoelManager::kShopCount) return;
-    if (Mart().countFood >= Mart().maxFood) return DeliveryController::instance->ShowPopUpMess(message::kFullCart);
+    if (Mart().countFood >= Mart().maxFood) return DeliveryController::instance->ShowPopUpMess(kFullCart);
     if (shopIndex == DogmartNoelManager::kSpirit && !Mart().RequireSpirit()) return;
     if (shopIndex >= DogmartNoelManager::kSanta) return TakeGift(shopIndex);
     Buy(shopIndex, *Item());

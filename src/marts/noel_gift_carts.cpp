@@ -33,7 +33,7 @@ void NoelGiftCarts::Started() {
 }
 
 void NoelGiftCarts::Santa() {
-    santaClause->Loop(santaAnims.at(Random::Get().Range(0, static_cast<int>(santaAnims.size()))));
+    santaClause->Loop(RandomPick(santaAnims));
 }
 
 Routine NoelGiftCarts::Walk() {

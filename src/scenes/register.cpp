@@ -3,6 +3,7 @@
 #include "frame/scene_names.h"
 #include "scenes/frame/launch_scenes.h"
 #include "scenes/marts/dogmart_scene.h"
+#include "scenes/marts/noel_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/stage/stage_scene.h"
 
@@ -13,6 +14,7 @@ void RegisterScenes() {
     RegisterMenuScene();
     RegisterStage();
     RegisterDogmartScene();
+    RegisterNoelScene();
 
     Scenes::Get().Load(scene::kStart);
 }
