@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/data_controller.h"
-#include "engine/anim/opacity.h"
 #include "engine/anim/tween.h"
 #include "engine/render/sprites.h"
 #include "engine/text/text.h"
@@ -67,6 +66,7 @@ void DogmartNoelManager::PayCheckFoodMart() {
     Sounds().SoundClickButton(button::kConfirm);
     CameraDrag::instance->cantMove = CameraDrag::kPaid;
     CameraDrag::instance->ResetCamPosToZ();
+    for (const auto& part : street) part->Hide();
     eatingSection->Show();
     payCheckOB->Show();
     std::vector<NoelGiftBox::Purchase> purchases;

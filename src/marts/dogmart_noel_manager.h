@@ -34,6 +34,7 @@ public:
     std::vector<Ref<Text>> moneyCountTxt;  // the floating prices, used in turn
     Ref<Node> payCheckOB;                  // what the gift box stands in
     Ref<Node> eatingSection;
+    std::vector<Ref<Node>> street;  // what the eating section covers
     Ref<NoelGiftBox> giftBox;
     std::vector<Ref<FoodNoelMartController>> cartFoods;  // the table's slots, filled as the cart is
 

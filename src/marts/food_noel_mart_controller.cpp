@@ -69,18 +69,13 @@ Routine FoodNoelMartController::MoveCurve() {
 void FoodNoelMartController::ClickFood() {
     if (HasPieces()) ShowPortion();
     switch (item.typeItemMenu) {
-        case TypeItemMenu::Keo1Phan:
-            ShowBiteSkin(eatingCount + 1);
-            break;
-        case TypeItemMenu::Keo1PhanDelaiDia:
-            ShowBiteSkin(item.skinIndex);
-            break;
+        case TypeItemMenu::Keo1Phan: ShowBiteSkin(eatingCount + 1); break;
+        case TypeItemMenu::Keo1PhanDelaiDia: ShowBiteSkin(item.skinIndex); break;
         case TypeItemMenu::KeoCaDrink:
             SwitchCollider(false);
             hut->Show();
             break;
-        case TypeItemMenu::KeoCa:
-            break;
+        case TypeItemMenu::KeoCa: break;
     }
     Select();
 }

@@ -22,8 +22,9 @@ void NoelGiftCarts::ClickOnSantaAndDeerCart(bool isSanta) {
     if (!MartController::CanPick()) return;
     Sounds().SoundClickButton(button::kClose);
     if (isSanta ? claimSanta : claimDeer) return;
-    AdsController::instanceAds->ShowReward(isSanta ? "santaclaus" : "reindeer", "",
-                                           Call(*this, isSanta ? &NoelGiftCarts::SantaReward : &NoelGiftCarts::DeerReward));
+    AdsController::instanceAds->ShowReward(
+        isSanta ? "santaclaus" : "reindeer", "",
+        Call(*this, isSanta ? &NoelGiftCarts::SantaReward : &NoelGiftCarts::DeerReward));
 }
 
 void NoelGiftCarts::Started() {

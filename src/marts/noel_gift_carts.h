@@ -1,4 +1,5 @@
-// Santa and the walking reindeer of the Christmas mart. Each has a cart with a gift, to be won once a visit for a video.
+// Santa and the walking reindeer of the Christmas mart. Each has a cart with a gift, to be won once a visit for a
+// video.
 #pragma once
 
 #include <string>

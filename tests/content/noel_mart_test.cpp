@@ -17,7 +17,8 @@ TEST_F(MartCheck, TheChristmasShopsFitTheirStallsAndCarts) {
         const content::TimeFood& shop = tables.martNoelData.timeFoods[index];
         EXPECT_EQ(shop.foodType == State::free, kShapes[index].timed) << shop.where;
         EXPECT_EQ(shop.foodMarts.size(), kShapes[index].lists) << shop.where;
-        for (const auto& list : shop.foodMarts) EXPECT_EQ(list.foodMartTypes.size(), kShapes[index].foods) << list.where;
+        for (const auto& list : shop.foodMarts)
+            EXPECT_EQ(list.foodMartTypes.size(), kShapes[index].foods) << list.where;
     }
 }
 

@@ -88,9 +88,10 @@ TEST_F(NoelMartTest, TheBotShopsPaysFeedsAndReturnsWithOrWithoutASpirit) {
         RunScript("play noel-mart");
         EXPECT_EQ(Coins(), before + 3 * kBonus + kEndReward);
         std::vector<std::string> events = bot->TakeEvents();
-        EXPECT_EQ(std::ranges::count(events, "SPIRITEVENT"), withSpirit);
-        std::erase_if(events, [](const std::string& name) { return name.find("dogmart") == std::string::npos; });
-        EXPECT_THAT(events, ElementsAre("STEP1", "STEP2", "COMPLETE", "STEP3"));
+        EXPECT_EQ(std::ranges::count(events, "martxm_Spirit"), withSpirit);
+        std::erase_if(
+            events, [](const std::string& name) { return !name.starts_with("step") && !name.starts_with("complete"); });
+        EXPECT_THAT(events, ElementsAre("stepdogmartxm_1", "stepdogmartxm_2", "completechristmas", "stepdogmartxm_3"));
     }
 }
 
@@ -256,7 +257,8 @@ TEST_F(NoelMartTest, ADrinkGoesDownOnlyWhileItIsAtTheMouthAndStopsWhenItIsFinish
 
     const int before = Coins();
     HoldAtMouth(cocoa);
-    bot->WaitUntil("the last sip", [&] { return cocoa.isDoneEating; }, 1.6f);
+    bot->WaitUntil(
+        "the last sip", [&] { return cocoa.isDoneEating; }, 1.6f);
     EXPECT_EQ(DogDoes(), "emoji_melt");
     bot->Wait(10);
     EXPECT_EQ(Coins(), before + 80 + kBonus);

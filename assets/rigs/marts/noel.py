@@ -49,7 +49,8 @@ def _santa():
     laugh = rig.animation("laugh", 1.5).show(eyes="shut").oscillate("body", "scaleY", 0.03, 4)
     laugh.oscillate("head", "y", 5, 4, phase=0.2).oscillate("hat", "rotation", 3, 4).hold("head", rotation=-5)
     laugh.oscillate("left_arm", "rotation", 6, 4).oscillate("right_arm", "rotation", -6, 4)
-    dance = _blink(rig.animation("dance", 1.5), 0.4).oscillate("body", "rotation", 5).oscillate("head", "rotation", 5, phase=-0.1)
+    dance = _blink(rig.animation("dance", 1.5), 0.4).oscillate("body", "rotation", 5)
+    dance.oscillate("head", "rotation", 5, phase=-0.1)
     dance.oscillate("left_arm", "rotation", 30, around=44).oscillate("right_arm", "rotation", 30, around=-44)
     dance.hop("body", 14, 0, 0.75).hop("body", 14, 0.75, 0.75)
     offer = _blink(rig.animation("offer", 1.5), 0.9).oscillate("right_arm", "rotation", 7, 2, around=-50)
@@ -68,8 +69,10 @@ def _reindeer():
     rig.part("head", "body", "noel/reindeer/head", (62, -28), scale=0.92)
     _add_eyes(rig, "reindeer", -54)
 
-    rig.animation("apear_reindeer", 1.2).pop("root", length=0.5).hop("body", 46, 0.5, 0.4).shake("head", "rotation", 10, 2, start=0.6)
-    trot = _blink(rig.animation("idle_reindeer", 1.8), 1.2).oscillate("body", "y", 4, 6).oscillate("head", "rotation", 4, 3)
+    appear = rig.animation("apear_reindeer", 1.2).pop("root", length=0.5)
+    appear.hop("body", 46, 0.5, 0.4).shake("head", "rotation", 10, 2, start=0.6)
+    trot = _blink(rig.animation("idle_reindeer", 1.8), 1.2).oscillate("body", "y", 4, 6)
+    trot.oscillate("head", "rotation", 4, 3)
     for number, (_, _, phase) in enumerate(legs):
         trot.oscillate(f"leg{number}", "rotation", 26, 3, phase=phase)
     for wheel in ("back_wheel", "front_wheel"):
@@ -80,7 +83,7 @@ def _reindeer():
 def _gift_box():
     """It stands on its origin. "Animation" raises its one event as the lid flies off."""
     rig = Rig("noel_gift")
-    rig.part("rays", sprite="ui/rays", at=(0, -130), color="#FFE27A")
+    rig.part("rays", sprite="ui/rays", at=(0, -130), scale=0.7, color="#FFF3C4")
     rig.bone("box")
     rig.slot("box", "box", "noel/gift_box")
     rig.part("lid", "box", "noel/gift_lid", (0, -186))
@@ -88,11 +91,14 @@ def _gift_box():
     idle.oscillate("rays", "rotation", 8).oscillate("rays", "scale", 0.05)
     burst = 0.6
     opening = rig.animation("Animation", 1.7).shake("box", "rotation", 7, 4, end=burst).event(burst, "burst")
-    opening.scale("box", (0, 1), (burst, 1.16, 0.8, "OutQuad"), (burst + 0.14, 0.92, 1.14), (1, 1), (1.3, 1, "InBack"), (1.7, 0))
+    opening.scale("box", (0, 1), (burst, 1.16, 0.8, "OutQuad"), (burst + 0.14, 0.92, 1.14), (1, 1), (1.3, 1, "InBack"),
+                  (1.7, 0))
     opening.move("lid", (burst, 0, 0, "OutQuad"), (1.25, 330, -520)).rotate("lid", (burst, 0, "OutQuad"), (1.25, 70))
-    opening.fade("lid", (1, 1), (1.25, 0)).scale("rays", (burst, 1, "OutQuad"), (1.3, 1.7)).fade("rays", (0.9, 1), (1.3, 0))
+    opening.fade("lid", (1, 1), (1.25, 0)).scale("rays", (burst, 1, "OutQuad"), (1.3, 1.7))
+    opening.fade("rays", (0.9, 1), (1.3, 0))
     for number in range(12):
-        spark = rig.part(f"spark{number}", sprite=("ui/sparkle_gold", "noel/flake")[number % 2], at=(0, -200), shows=None)
+        spark = rig.part(f"spark{number}", sprite=("ui/sparkle_gold", "noel/flake")[number % 2], at=(0, -200),
+                         shows=None)
         opening.switch(spark, (burst, spark)).fade(spark, (1.2, 1), (1.6, 0))
         opening.move(spark, (burst, 0, 0, "OutCubic"), (1.6, 56 * (number - 5.5), -180 - 110 * (number * 7 % 4)))
     return rig
@@ -107,7 +113,8 @@ def _lights():
         across = 2 * (number + 0.5) / len(colors) - 1
         at = (across * LIGHTS_WIDTH / 2, LIGHTS_SAG * (1 - across * across))
         bulb = rig.part(f"bulb{number}", sprite="noel/bulb", at=at, color=color)
-        twinkle.oscillate(bulb, "alpha", 0.2, around=0.8, phase=number / 3).oscillate(bulb, "rotation", 7, phase=number / 5)
+        twinkle.oscillate(bulb, "alpha", 0.2, around=0.8, phase=number / 3)
+        twinkle.oscillate(bulb, "rotation", 7, phase=number / 5)
     return rig
 
 
@@ -119,7 +126,8 @@ def _snowfall():
     count, top, height = 44, -860, 1720
     for number in range(count):
         sprite = "noel/snow" if number % 4 else "noel/flake"
-        flake = rig.part(f"flake{number}", sprite=sprite, at=(960 * number / count - 480, top), scale=chance.uniform(0.6, 1.2))
+        flake = rig.part(f"flake{number}", sprite=sprite, at=(960 * number / count - 480, top),
+                         scale=chance.uniform(0.6, 1.2))
         fallen = chance.uniform(0.02, 0.98)
         leaves = fall.duration * (1 - fallen)
         fall.key(flake, "y", (0, fallen * height), (leaves, height, "Step"), (leaves + 0.01, 0),
@@ -129,4 +137,5 @@ def _snowfall():
 
 
 def rigs():
-    yield from (food_rig("noel_food", "noel", GIANTS + FOODS), _santa(), _reindeer(), _gift_box(), _lights(), _snowfall())
+    yield from (food_rig("noel_food", "noel", GIANTS + FOODS), _santa(), _reindeer(), _gift_box(), _lights(),
+                _snowfall())

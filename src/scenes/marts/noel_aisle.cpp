@@ -32,7 +32,10 @@ struct Stall {
 
 const Stall kStalls[] = {
     {Shop::kGiant, "giant", -1130, 0.66f, {{-134, 134}, {134, 134}, {-134, -126}, {134, -126}}},
-    {Shop::kNormal, "normal", -480, 0.64f,
+    {Shop::kNormal,
+     "normal",
+     -480,
+     0.64f,
      {{-180, 234}, {0, 234}, {180, 234}, {-180, 54}, {0, 54}, {180, 54}, {-180, -126}, {0, -126}, {180, -126}}},
     {Shop::kSpirit, "spirit", 170, 0.92f, {{0, 114}, {-146, -126}, {146, -126}}},
 };
@@ -82,11 +85,17 @@ DogmartNoelManager::ShelfSlot AddSlot(Node& node, const Stall& stall, int index)
 }
 
 void BuildStall(DogmartNoelManager& mart, Node& node, const Stall& stall) {
-    kit::Label(node, {.name = "Sign", .at = {0, 462}, .size = {310, 0}, .term = "noelStall_" + stall.name, .style = kit::kTitle});
+    kit::Label(
+        node,
+        {.name = "Sign", .at = {0, 462}, .size = {310, 0}, .term = "noelStall_" + stall.name, .style = kit::kTitle});
     auto& slots = mart.shelves.emplace_back();
     for (int index = 0; index < std::ssize(stall.feet); ++index) slots.push_back(AddSlot(node, stall, index));
     if (stall.shop == Shop::kGiant) {
-        kit::Pill(node, {.at = kCounterSign, .size = {480, 60}, .term = "noelGiantsOffer", .icon = "video", .sprite = "ui/pill_gold"});
+        kit::Pill(node, {.at = kCounterSign,
+                         .size = {480, 60},
+                         .term = "noelGiantsOffer",
+                         .icon = "video",
+                         .sprite = "ui/pill_gold"});
     } else {
         BuildRestockSign(mart, node, kCounterSign, Save().dogMartNoel, stall.shop);
     }
@@ -124,7 +133,11 @@ Node& AddOffer(NoelGiftCarts& carts, Node& bed, std::string name, bool isSanta) 
     Node& offer = kit::PressArea(bed, {.name = std::move(name), .at = {0, 50}, .size = {290, 290}},
                                  Call(carts, &NoelGiftCarts::ClickOnSantaAndDeerCart, isSanta))
                       .node;
-    kit::Pulse(kit::Pill(offer, {.at = {0, -76}, .size = {196, 58}, .term = "noelFreeGift", .icon = "video", .sprite = "ui/pill_gold"}).node);
+    kit::Pulse(
+        kit::Pill(
+            offer,
+            {.at = {0, -76}, .size = {196, 58}, .term = "noelFreeGift", .icon = "video", .sprite = "ui/pill_gold"})
+            .node);
     return offer;
 }
 
@@ -140,7 +153,8 @@ void BuildSanta(NoelGiftCarts& carts, Node& aisle) {
 }
 
 void BuildReindeer(NoelGiftCarts& carts, Node& aisle) {
-    Skeleton& deer = kit::Rig(aisle, {.at = {-560, -412}, .rig = "reindeer", .skins = {"reindeer1"}, .scale = 0.95f, .hidden = true});
+    Skeleton& deer = kit::Rig(
+        aisle, {.at = {-560, -412}, .rig = "reindeer", .skins = {"reindeer1"}, .scale = 0.95f, .hidden = true});
     carts.rainDeer = deer;
     Node& bed = deer.node.AddChild("Bed", {-120, 104});
     carts.deerLoad = bed;

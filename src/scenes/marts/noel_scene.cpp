@@ -20,13 +20,13 @@ constexpr Vec2 kGiantPlace{0, -156};
 constexpr Vec2 kAdvicePlace{0, -430};
 constexpr Vec2 kAdviceSize{620, 62};
 
+constexpr Vec2 kStrawMiddle{0, -36};  // from its tip
 constexpr int kFloatingPrices = 3;
 
 void AddFloatingPrices(DogmartNoelManager& mart) {
     Node& purse = *mart.playerMoneyTxt->node.Parent();
     for (int count = 0; count < kFloatingPrices; ++count) {
         Text& price = kit::Label(purse, {.name = "FloatingPrice", .at = {16, -50}, .style = kit::kReward.Sized(44)});
-        price.color.a = 0.4f;
         price.SetEnabled(false);
         mart.moneyCountTxt.emplace_back(price);
     }
@@ -36,8 +36,10 @@ FoodNoelMartController& AddFoodSlot(Node& table, std::string name, Vec2 place) {
     auto& food = table.AddChild(std::move(name), place).Add<FoodNoelMartController>();
     food.place = place;
     // Before the food's own picture, so that its foot is hidden in the drink.
-    food.hut = kit::WorldSprite(food.node, {.name = "Straw", .at = {14, 126}, .sprite = "noel/straw", .hidden = true}).node;
+    food.hut =
+        kit::WorldSprite(food.node, {.name = "Straw", .at = {14, 126}, .sprite = "noel/straw", .hidden = true}).node;
     MakeEdible(*food.hut);
+    food.hut->Get<Collider>()->offset = kStrawMiddle;
     FurnishFood(food, "noel_food", Call(food, &FoodNoelMartController::TouchMe));
     food.colliderFood = food.node.Get<Collider>();
     food.foodEatingIMG = kit::Picture(*food.piece, {.name = "Portion"});
@@ -62,7 +64,8 @@ void BuildGiftBox(DogmartNoelManager& mart, Node& table, Node& feedAdvice) {
     box.boxSG = kit::Rig(checkout, {.at = {0, -232}, .rig = "noel_gift", .loop = "idle", .hidden = true});
     box.thisBox = kit::PressArea(box.boxSG->node, {.name = "GiftBox", .at = {0, 150}, .size = {340, 340}},
                                  Call(box, &NoelGiftBox::ClickIntoSupriseGift));
-    Node& advice = kit::Pill(checkout, {.at = kAdvicePlace, .size = kAdviceSize, .term = "noelOpenBox", .icon = "bonus"}).node;
+    Node& advice =
+        kit::Pill(checkout, {.at = kAdvicePlace, .size = kAdviceSize, .term = "noelOpenBox", .icon = "bonus"}).node;
     box.thisBox->clicked.Connect(Call(advice, &Node::Hide));
     box.thisBox->clicked.Connect(Call(feedAdvice, &Node::Show));
 }
@@ -76,7 +79,10 @@ void BuildMeal(DogmartNoelManager& mart, Node& screen) {
     table.Show();
     SeatDog(mart, table.AddChild("Dog").Add<DogNoelMartController>());
     SeatSpirit(mart, table);
-    Node& advice = kit::Pill(table, {.at = kAdvicePlace, .size = kAdviceSize, .term = "martFeedAdvice", .icon = "hint", .hidden = true}).node;
+    Node& advice =
+        kit::Pill(table,
+                  {.at = kAdvicePlace, .size = kAdviceSize, .term = "martFeedAdvice", .icon = "hint", .hidden = true})
+            .node;
     BuildGiftBox(mart, table, advice);
     for (const Vec2 place : kTablePlaces) {
         mart.cartFoods.emplace_back(AddFoodSlot(table, "Bought" + std::to_string(mart.cartFoods.size()), place));
@@ -88,8 +94,10 @@ void BuildNoelMart(Node& root) {
     auto& mart = root.AddChild("DogmartNoel").Add<DogmartNoelManager>();
     const auto [aisle, screen] = BuildMartFrame(mart, root, -kNoelAisleEnd, kNoelAisleEnd);
     BuildNoelAisle(mart, aisle);
-    kit::Rig(screen, {.rig = "noel_snow", .loop = "fall"});
-    BuildCart(mart, screen, "noel/sled");
+    Node& outdoors = kit::Layer(screen, "Outdoors");
+    kit::Rig(outdoors, {.rig = "noel_snow", .loop = "fall"});
+    BuildCart(mart, outdoors, "noel/sled");
+    mart.street = {aisle, outdoors};
     AddFloatingPrices(mart);
     BuildMeal(mart, screen);
 }

@@ -76,7 +76,8 @@ const PlayOn kNoelMartOn(scene::kDogmartNoel, FinishNoelMart);
 
 void FinishNoelMart(Bot& bot) {
     const auto left = [] { return !InScene(scene::kDogmartNoel); };
-    bot.RepeatUntil("the visit to end", left, [&] { TakeStep(bot); }, kLongestVisit);
+    bot.RepeatUntil(
+        "the visit to end", left, [&] { TakeStep(bot); }, kLongestVisit);
 }
 
 void WinGift(Bot& bot, bool fromSanta) {
@@ -85,7 +86,8 @@ void WinGift(Bot& bot, bool fromSanta) {
     const auto ask = [&] {
         if (!bot.WatchVideo()) bot.TryTap(fromSanta ? carts.santaOffer : carts.deerOffer);
     };
-    bot.RepeatUntil("the gift", [&] { return fromSanta ? carts.claimSanta : carts.claimDeer; }, ask);
+    bot.RepeatUntil(
+        "the gift", [&] { return fromSanta ? carts.claimSanta : carts.claimDeer; }, ask);
     bot.WaitUntil("the gift to land", [] { return !Mart().IsPickFlying(); });
 }
 

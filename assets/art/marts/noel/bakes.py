@@ -20,14 +20,15 @@ def tree_cupcake(name, frosting, case):
     tree = group(shape(f"M0,{y - rise} Q{half * 0.7},{y - rise * 0.7} {half},{y - 6}"
                        f" C{half + 2},{y + 14} {-half - 2},{y + 14} {-half},{y - 6}"
                        f" Q{-half * 0.7},{y - rise * 0.7} 0,{y - rise}Z", frosting, shade_of(frosting, 1),
-                       inner=highlight(f"M{-half + 13},{y - 9} Q{-half * 0.6},{y - 22} {-half * 0.35},{y - 27}", 5, 0.6))
+                       inner=highlight(f"M{-half + 13},{y - 9} Q{-half * 0.6},{y - 22} {-half * 0.35},{y - 27}", 5,
+                                       0.6))
                  for y, half, rise in tiers)
     spots = ((-36, -72), (2, -69), (40, -74), (-16, -104), (24, -107), (4, -139))
     whole = group(shape(box(-56, -76, 112, 50, 16), GINGER, GINGER_SHADE), tree,
                   (ball(x, y, 6.5, color, 0.5) for (x, y), color in zip(spots, (RED, GOLD, SKY, WHITE, RED, GOLD))),
                   place(star(), 0, -180, 0.6, 8, outline=4))
     pleats = group(line(f"M{x},-50 L{x * 0.8},0", WHITE, 5, 0.7) for x in range(-42, 43, 21))
-    cup = shape(f"M-58,-48 L58,-48 L46,-6 Q44,0 36,0 L-36,0 Q-44,0 -46,-6Z", case, shade_of(case), inner=pleats)
+    cup = shape("M-58,-48 L58,-48 L46,-6 Q44,0 36,0 L-36,0 Q-44,0 -46,-6Z", case, shade_of(case), inner=pleats)
     stages = bite_by_bite(whole, [[(6, -182, 44)], [(-22, -128, 42), (30, -126, 40)]], lighten(frosting, 0.6), over=cup)
     return Food(name, stages[0], stages)
 

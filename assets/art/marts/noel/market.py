@@ -8,14 +8,17 @@ LIGHTS_WIDTH = 400
 
 def _gift_box():
     """The box that holds the shopping, and its lid."""
-    flakes = group(snowflake(x, y, 19, width=4) for side in (-1, 1) for x, y in ((side * 66, -136), (side * 104, -92), (side * 68, -44)))
+    flakes = group(snowflake(x, y, 19, width=4) for side in (-1, 1)
+                   for x, y in ((side * 66, -136), (side * 104, -92), (side * 68, -44)))
     ribbon = shape(box(-26, -220, 52, 240), GOLD, GOLD_SHADE, (-6, 0), weight=0.7)
-    inner = group(flakes, ribbon, rectangle(-150, -200, 300, 34, RED_SHADE, 0.6), highlight("M-124,-150 Q-128,-120 -126,-112", 7, 0.5))
+    inner = group(flakes, ribbon, highlight("M-124,-150 Q-128,-120 -126,-112", 7, 0.5))
     tag = shape(box(-30, -22, 60, 44, 10), CREAM, CREAM_SHADE, inner=place(paw_mark(PINK), 0, 0, 0.6), weight=0.8)
-    body = shape(box(-138, -196, 276, 196, 20, 6), RED, RED_SHADE, (-12, -10), inner) + place(tag, 10, -96, rotate=-10)
-    lid = shape(box(-156, -50, 312, 60, 18, 6), "#FF7468", RED_SHADE, (-6, -9),
+    tissue = shape(mound([(-124, -186), *((x, -206) for x in range(-100, 101, 40)), (124, -186)]), CREAM, CREAM_SHADE)
+    body = group(tissue, shape(box(-138, -190, 276, 190, 20, 6), PINE, PINE_SHADE, (-12, -10), inner),
+                 place(tag, 10, -96, rotate=-10))
+    lid = shape(box(-156, -50, 312, 60, 18, 6), lighten(PINE, 0.18), PINE_SHADE, (-6, -9),
                 place(ribbon, 0, 100) + highlight("M-138,-28 Q-120,-42 -70,-42", 7, 0.6))
-    return body, group(lid, bow(0, -66, 2.1, GOLD), holly(0, -60, 1))
+    return body, group(lid, bow(0, -66, 2.1), holly(0, -60, 1))
 
 
 def _bulb():

@@ -22,7 +22,8 @@ def _shut_eye(x, y):
 def _santa_body():
     boot = shape("M14,-50 L66,-50 L68,-30 C100,-30 102,0 78,0 L22,0 Q12,0 14,-50Z", COCOA, COCOA_SHADE)
     belt = group(rectangle(-14, -220, 28, 190, WHITE), line("M-130,-112 Q0,-88 130,-112", COCOA_SHADE, 28),
-                 shape(box(-26, -122, 52, 44, 11), GOLD, GOLD_SHADE, inner=fill(box(-12, -110, 24, 20, 5), COCOA_SHADE), weight=0.8))
+                 shape(box(-26, -122, 52, 44, 11), GOLD, GOLD_SHADE, inner=fill(box(-12, -110, 24, 20, 5), COCOA_SHADE),
+                       weight=0.8))
     coat = shape(symmetric("M0,-230 C80,-230 116,-150 112,-56 L0,-46"), RED, RED_SHADE, (-12, -4), belt)
     hem = _fleece([(x, -64) for x in range(-112, 113, 32)] + [(x, -42) for x in range(112, -113, -32)], 0.8)
     return group(shadow(0, 0, 140, 18, 0.2), both_sides(boot), coat, hem)
@@ -34,7 +35,8 @@ def _santa_arm():
 
 
 def _santa_head():
-    beard = _fleece([(-98, -92), (98, -92), (112, -44), (92, 6), (52, 44), (0, 62), (-52, 44), (-92, 6), (-112, -44)], 0.62)
+    beard = _fleece([(-98, -92), (98, -92), (112, -44), (92, 6), (52, 44), (0, 62), (-52, 44), (-92, 6), (-112, -44)],
+                    0.62)
     cheeks = both_sides(blush(56, -54, 22, 15))
     skin = shape(oval(0, -80, 82, 58, 0.65), _SKIN, _SKIN_SHADE, (-4, 5), cheeks)
     mouth = shape("M-22,-22 L22,-22 C22,16 -22,16 -22,-22Z", "#8E2F3F", inner=ellipse(0, 6, 15, 11, PINK), weight=0.8)
@@ -46,7 +48,8 @@ def _santa_head():
 def _santa_hat():
     cone = "M-88,-8 C-80,-96 -10,-130 50,-112 C96,-98 126,-60 128,-26 L104,-22 Q96,-46 80,-52 L88,-8Z"
     brim = [(x, -22 + abs(x) / 9) for x in range(-96, 97, 32)] + [(x, 6 + abs(x) / 9) for x in range(96, -97, -32)]
-    return group(shape(cone, RED, RED_SHADE, (-8, -5), highlight("M-62,-44 Q-48,-84 -10,-100", 8, 0.5)), _fleece(brim, 0.75),
+    return group(shape(cone, RED, RED_SHADE, (-8, -5), highlight("M-62,-44 Q-48,-84 -10,-100", 8, 0.5)),
+                 _fleece(brim, 0.75),
                  _fleece(ring(8, 23, x=122, y=-14)), holly(-56, -14, 0.8, -14))
 
 
@@ -59,7 +62,8 @@ def _wagon(color):
 
 def _wheel():
     spokes = group(place(line("M0,-26 V26", EAR_SHADE, 5), rotate=turn) for turn in (0, 60, 120))
-    return group(shape(oval(0, 0, 33), GOLD, GOLD_SHADE), shape(oval(0, 0, 22), CREAM, inner=spokes, weight=0.6), ball(0, 0, 8, RED))
+    return group(shape(oval(0, 0, 33), GOLD, GOLD_SHADE), shape(oval(0, 0, 22), CREAM, inner=spokes, weight=0.6),
+                 ball(0, 0, 8, RED))
 
 
 def _deer_body():
@@ -76,7 +80,8 @@ def _deer_leg(color):
 
 def _deer_head():
     antler = tube("M26,-96 Q36,-132 62,-160 M38,-126 Q60,-122 76,-130 M48,-144 Q36,-156 34,-170", "#F6D7A4", 12)
-    ear = shape("M52,-84 Q84,-112 108,-90 Q92,-58 58,-64Z", _DEER, _DEER_SHADE, inner=ellipse(80, -83, 17, 7, ROSE, rotate=-14))
+    ear = shape("M52,-84 Q84,-112 108,-90 Q92,-58 58,-64Z", _DEER, _DEER_SHADE,
+                inner=ellipse(80, -83, 17, 7, ROSE, rotate=-14))
     inner = group(ellipse(14, -10, 44, 30, CREAM), blush(-40, -28, 16, 11), blush(58, -30, 12, 10),
                   dot(-12, -90, 5, CREAM), dot(6, -94, 4, CREAM), dot(22, -88, 4, CREAM))
     skull = shape(symmetric("M0,-106 C46,-106 70,-72 70,-40 C70,-4 36,8 0,8"), _DEER, _DEER_SHADE, inner=inner)

@@ -24,7 +24,8 @@ def _roof(color):
     scallops = group(shape(f"M{x},-430 h62 v34 a31,24 0 0 1 -62,0Z", color if index % 2 else CREAM)
                      for index, x in enumerate(range(-310, 310, 62)))
     slope = "M-322,-420 L-262,-512 L262,-512 L322,-420Z"
-    shingles = group(line(f"M{-330 + row % 2 * 22},{-476 + row * 24}" + " q22,24 44,0" * 15, shade_of(color, 1), 4) for row in range(3))
+    shingles = group(line(f"M{-330 + row % 2 * 22},{-476 + row * 24}" + " q22,24 44,0" * 15, shade_of(color, 1), 4)
+                     for row in range(3))
     snow = f"M-284,-494 Q-290,-530 -244,-532 Q0,-548 244,-532 Q290,-530 284,-494{drips(-284, 284, -494, 9, 18)}Z"
     sign = shape(box(-186, -500, 372, 78, 26, 5), darken(color, 0.12), shade_of(color, 1),
                  inner=line(box(-176, -491, 352, 60, 20, 5), CREAM, 3, dash="2 9"))
@@ -39,7 +40,8 @@ def stall(color, wall, boards, dressing=None):
         planks, glow(0, -130, 330, 0.85), rectangle(-_HALF, -420, 2 * _HALF, 66, SHADOW, 0.13), dressing))
     slats = group(line(f"M{x},140 V300", shade_of(color, 1), 4) for x in range(-240, 241, 60))
     counter = shape(box(-_HALF - 6, _COUNTER, 2 * _HALF + 12, 166, 10), color, shade_of(color), (0, -14), slats)
-    posts = both_sides(shape(box(_HALF - 12, -420, 26, 556, 6), WHITE, inner=place(stripes(color, 17, 40), _HALF, -140)))
+    posts = both_sides(shape(box(_HALF - 12, -420, 26, 556, 6), WHITE,
+                             inner=place(stripes(color, 17, 40), _HALF, -140)))
     drift = shape(mound([(x, 294 + (x / 84) ** 2) for x in range(-320, 321, 64)], 0.8), SNOW, weight=0)
     top = shape(box(-_HALF - 22, _COUNTER - 8, 2 * _HALF + 44, 28, 10), lighten(_WOOD, 0.3), _WOOD_SHADE, (0, -8))
     whole = group(room, (_board(y) for y in boards), posts, counter, _garland(_COUNTER + 20), top, _roof(color))

@@ -72,15 +72,18 @@ def stocking(name):
                  RED_SHADE, inner=heel + snowflake(15, -66, 21, width=4) + highlight("M-15,-100 L-15,-76", 6, 0.5))
     cuff = shape(puff([(-34, -138), (-9, -141), (16, -142), (41, -141), (66, -138), (66, -112), (41, -109), (16, -108),
                        (-9, -109), (-34, -112)], 0.7), SNOW, SNOW_SHADE)
-    stages = one_by_one([place(treat, x, y, rotate=turn) for treat, (x, y, turn) in zip(treats, places)], over=sock + cuff)
+    stages = one_by_one([place(treat, x, y, rotate=turn) for treat, (x, y, turn) in zip(treats, places)], over=sock
+                        + cuff)
     return Food(name, stages[0], stages, pieces=treats[::-1])
 
 
 def candied_carrot(name):
-    ridges = group(place(brush("M0,0 Q12,5 22,0", 4, "#DE6C28"), x, y) for x, y in ((-32, -108), (6, -86), (-22, -58), (-4, -34)))
+    ridges = group(place(brush("M0,0 Q12,5 22,0", 4, "#DE6C28"), x, y)
+                   for x, y in ((-32, -108), (6, -86), (-22, -58), (-4, -34)))
     root = shape(symmetric("M0,-148 C30,-148 44,-136 42,-112 C38,-70 20,-22 8,-5 Q4,0 0,0"), "#FF9F45", "#EE7A30",
                  inner=ridges + icing(-50, 50, -126, 4, 14) + sprinkles(-30, -142, 60, 14, 5))
-    leaf = shape(puff([(0, 0), (-12, -22), (-11, -42), (0, -54), (11, -42), (12, -22)], 0.75), LEAF, LEAF_SHADE, weight=0.85)
+    leaf = shape(puff([(0, 0), (-12, -22), (-11, -42), (0, -54), (11, -42), (12, -22)], 0.75), LEAF, LEAF_SHADE,
+                 weight=0.85)
     top = group(place(leaf, 0, -144, rotate=turn) for turn in (-36, 36, 0)) + root + bow(0, -148, 0.66)
     whole = place(top, -24, -2, rotate=12)
     stages = bite_by_bite(whole, [[(-20, -10, 44)], [(-14, -62, 48)]], "#FFC67E")

@@ -100,15 +100,17 @@ def cellophane(width, height, ribbon):
     gleam = highlight(f"M{-half + 24},{neck + 36} Q{-half + 8},{neck + 64} {-half + 11},{neck + 104}", 8, 0.9)
     flakes = snowflake(half - 20, -30, 9, width=2.4) + snowflake(half - 24, neck + 52, 7, width=2.2)
     return (shape(tuft, GLASS, GLASS_SHADE, weight=0.7) + bow(0, neck, 0.72, ribbon),
-            group(fill(bag, "#DFF3FF", 0.26), gleam, flakes, line(bag, weight=0.7)))
+            group(fill(bag, "#EAF8FF", 0.14), gleam, flakes, line(bag, weight=0.7)))
 
 
 def cloche(width, height, ribbon):
     """The one scrap of a glass dome that stands on a plate."""
     half = width / 2
     dome = symmetric(f"M0,{-height} C{half * 0.8},{-height} {half},{-height * 0.7} {half},-24 Q{half * 0.7},-8 0,-8")
-    gleam = highlight(f"M{-half + 13},{-height * 0.45} Q{-half + 16},{-height * 0.8} {-half * 0.4},{-height + 17}", 8, 0.9)
-    return (group(fill(dome, "#DFF3FF", 0.28), gleam, line(dome, weight=0.75), bow(0, -height - 2, width / 230, ribbon)),)
+    gleam = highlight(f"M{-half + 13},{-height * 0.45} Q{-half + 16},{-height * 0.8} {-half * 0.4},{-height + 17}", 8,
+                      0.9)
+    return (group(fill(dome, "#EAF8FF", 0.14), gleam, line(dome, weight=0.75),
+                  bow(0, -height - 2, width / 230, ribbon)),)
 
 
 def window_box(width, height, color, ribbon):
@@ -117,7 +119,7 @@ def window_box(width, height, color, ribbon):
     window = box(-half + 13, -height + 30, width - 26, height - 52, 18)
     dots = group(dot(x, -11, 3, WHITE) for x in range(round(-half) + 16, round(half) - 8, 18))
     front = cut(shape(box(-half, -height + 8, width, height - 8, 10), color, shade_of(color), inner=dots), [window])
-    glass = fill(window, "#DFF3FF", 0.22) + highlight(f"M{-half + 24},{-height + 72} L{-half + 46},{-height + 42}", 7)
+    glass = fill(window, "#EAF8FF", 0.14) + highlight(f"M{-half + 24},{-height + 72} L{-half + 46},{-height + 42}", 7)
     lid = shape(box(-half - 6, -height - 6, width + 12, 28, 9, 3), lighten(color, 0.2), shade_of(color), (-3, -5),
                 rectangle(-11, -height - 10, 22, 40, ribbon))
     return lid + bow(0, -height - 12, 0.8, ribbon), glass + front
