@@ -3,6 +3,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "engine/render/sprites.h"
+#include "engine/text/localize.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/size_fitter.h"
@@ -64,6 +65,7 @@ const std::vector<content::StepFunc>& CakeBowl::Entries() const {
 }
 
 void CakeBowl::LayOutIngredients() {
+    instruction->SetTerm("dish_bowl_" + std::to_string(stepCount));
     horizontal->SetEnabled(true);
     contentSizeFilter->SetEnabled(true);
     for (size_t entry = 0; entry < stepButton.size(); ++entry) {

@@ -12,6 +12,7 @@ namespace pup {
 
 class Image;
 class LayoutGroup;
+class Localize;
 class SizeFitter;
 class Skeleton;
 
@@ -19,7 +20,8 @@ class CakeBowl : public Component {
 public:
     Ref<Node> bakerObject;  // the bowl's group
     Ref<Skeleton> bowSA;
-    Ref<Node> cakePrepare;  // the panel of ingredients
+    Ref<Node> cakePrepare;      // the panel of ingredients
+    Ref<Localize> instruction;  // takes the term "dish_bowl_" and the stage's index
     Ref<LayoutGroup> horizontal;
     Ref<SizeFitter> contentSizeFilter;
     std::vector<Ref<Image>> stepButton;  // the ingredients of the current stage

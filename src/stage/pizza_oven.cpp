@@ -25,6 +25,7 @@ void PizzaOven::Advance() {
 
 void PizzaOven::StartBakingPizza() {
     Sounds().PlaySoundOther(true, effect::kOvenButton);
+    instruction->Hide();
     Advance();
     Sounds().PlaySoundOther(true, effect::kOvenBake);
 }
@@ -34,6 +35,7 @@ void PizzaOven::AnimationCompleted(const std::string& animation) {
     if (animation == kAppearing) {
         ++indexBakingPizza;
         stage.foodSkin->Loop(stage.Dish().nameAnimStep.at(Entry()));
+        instruction->Show();
     }
     // Next would take the pizza out unbaked.
     stage.nextBtn->SetActive(animation != kAppearing && animation != kWaiting);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace pup {
 
@@ -13,6 +13,8 @@ public:
     static constexpr char kButtonTag[] = "BakePizza";
     static constexpr char kAppearing[] = "Button_appear";
     static constexpr char kWaiting[] = "Button_idle";
+
+    Ref<Node> instruction;  // shown while the oven waits
 
     bool IsInUse() const { return indexBakingPizza >= 0; }
 

@@ -114,7 +114,8 @@ TEST_F(DishesCheck, EveryOptionOfASlicedDishIsOnItsSlices) {
 TEST_F(DishesCheck, TheCakesActionsComeInPairsAndItsLastAnimationOnlyOnce) {
     const content::Food cake = Dish(GamePlayState::makeCake);
     std::multiset<std::string> animations;
-    for (const content::StepCount& stage : cake.stepCount) {
+    for (int index = 0; const content::StepCount& stage : cake.stepCount) {
+        ExpectTerm("dish_bowl_" + std::to_string(index++), stage.where);
         bool loopIsOpen = false;
         for (const content::StepFunc& entry : stage.stepFunc) {
             ExpectAnimation("mixing_bowl", entry.animStepName, entry.where);

@@ -33,15 +33,16 @@ def doily():
 
 def lights():
     sags = [(x, 10 * (index % 2)) for index, x in enumerate(range(-300, 301, 40))]
-    bulbs = group(glow(x, y + 13, 22, 0.6, GOLD) + shape(oval(x, y + 13, 8, 11), (RED, GOLD, MINT)[index % 3], weight=0.6)
+    bulbs = group(glow(x, y + 13, 22, 0.6, GOLD)
+                  + shape(oval(x, y + 13, 8, 11), (RED, GOLD, MINT)[index % 3], weight=0.6)
                   for index, (x, y) in enumerate(sags))
     return line(smooth(sags, closed=False), LEAF_SHADE, 5) + bulbs
 
 
 def sprites(sheet):
     for name, dish in DISHES.items():
-        sheet.add(f"dish/picture/{name}", place(dish.served(), 0, -MIDDLE * 0.8, 0.8, outline=4.4))
-        sheet.add(f"dish/badge/{name}", place(dish.served(), 0, -MIDDLE * 0.29, 0.29, outline=2.6), density=2)
+        sheet.add(f"dish/picture/{name}", place(dish.served(), 0, -MIDDLE * 0.8, 0.8, outline=4))
+        sheet.add(f"dish/badge/{name}", place(dish.served(), 0, -MIDDLE * 0.29, 0.29, outline=2), density=2)
     sheet.add("dish/board/cloche", cloche())
     sheet.add("dish/board/lock", padlock())
     sheet.add("dish/board/chosen", chosen_mark(), frame=(-290, -130, 580, 260))

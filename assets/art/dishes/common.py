@@ -18,7 +18,7 @@ def add_layer(sheet, name, drawing, pivot=(0, 0), density=1.1, **options):
 
 def add_icon(sheet, option, drawing, scale=1, middle=0):
     """The picture in an option's cell; `middle` is the height in the drawing that goes to the cell's centre."""
-    sheet.add(f"dish/icon/{option}", place(drawing, 0, -middle * scale, scale, outline=3.6), density=2, group="icons")
+    sheet.add(f"dish/icon/{option}", place(drawing, 0, -middle * scale, scale, outline=3.6), density=1.5, group="icons")
 
 
 def add_piece(sheet, option, piece, icon_scale=1.3):

@@ -5,9 +5,9 @@ from art.dishes.garnish import *
 CONES = {"waffle": "#FBCB7E", "cocoa": "#A9694A", "berry": "#FFA3BC", "party": "#FBCB7E"}
 DRIZZLES = {"fudge": COCOA, "caramel": "#E89A3C", "raspberry": "#F0527A", "white": "#FFF6E4"}
 # The middle and the scale of each scoop, from the lowest.
-SCOOPS = {"scoop1": ((0, -118), 1.2), "scoop2": ((-3, -170), 1.1), "scoop3": ((2, -218), 1)}
+SCOOPS = {"scoop1": ((0, -120), 1.15), "scoop2": ((-3, -164), 1.08), "scoop3": ((2, -205), 1)}
 SCOOP = symmetric("M0,-52 C32,-52 60,-32 52,6 C66,12 60,30 44,27 C40,39 22,39 16,31 C12,37 6,39 0,39")
-TOP = (2, -270)
+TOP = (2, -254)
 
 
 def cone(name):

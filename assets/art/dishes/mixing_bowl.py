@@ -99,7 +99,7 @@ def sprites(sheet):
     for name, drawing in ingredients().items():
         sheet.add(f"dish/bowl/{name}", place(drawing, scale=1.35, outline=4.6), density=2)
     add_layer(sheet, "bowl/batter", batter())
-    add_layer(sheet, "bowl/ribbon", shape("M-16,0 Q0,-10 14,0 C8,40 10,80 16,122 Q0,132 -16,122 C-8,80 -10,40 -16,0Z",
+    add_layer(sheet, "bowl/ribbon", shape("M-26,-4 Q6,-14 13,14 C16,44 8,80 16,122 Q0,132 -16,122 C-4,70 -6,26 -26,-4Z",
                                           BATTER, "#F5C677", (-5, 0), weight=0.7))
     add_layer(sheet, "bowl/whisk", whisk())
     add_layer(sheet, "bowl/tin", tin(), density=1)

@@ -58,8 +58,11 @@ def spread(color):
 
 
 def shreds(colors, places):
-    return group(place(tube("M-8,1 Q0,-3 8,1", colors[0] if len(colors) == 2 else colors[index % 4], 3.6, weight=0.32),
-                       x, y, rotate=turn * 0.7) for index, (x, y, turn) in enumerate(places))
+    tints = colors[:1] if len(colors) == 2 else colors
+    strands = [inked(tube("M-8,1 Q0,-2 8,1", tint, 4.2, weight=0.3), ink=darken(shade_of(tint), 0.12))
+               for tint in tints]
+    return group(place(strands[index % len(strands)], x, y, rotate=turn * 0.7)
+                 for index, (x, y, turn) in enumerate(places))
 
 
 def melted(colors):
@@ -133,7 +136,7 @@ def sprites(sheet):
         add_sliced(sheet, f"spread_{name}", lambda path: clip(path, spread(color)))
     for name, colors in MELTS.items():
         option = f"melt_{name}"
-        add_layer(sheet, option, faded(melted(colors), 0.55) + shreds(colors, spots(120, 80, 46, 3)), density=1)
+        add_layer(sheet, option, melted(colors[:1] * 2) + shreds(colors, spots(120, 80, 46, 3)), density=1)
         add_layer(sheet, f"{option}/baked", melted(colors), density=1)
         holes = specks([(-20, 12, 0), (4, 18, 0), (24, 4, 0), (2, -14, 0)], colors[1:], 6, 5)
         add_icon(sheet, option, shape("M-44,-4 L16,-34 Q40,-28 44,-10 L44,24 L-44,34Z", colors[0], inner=holes

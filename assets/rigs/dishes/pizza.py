@@ -47,6 +47,8 @@ def add_oven_front(rig):
                          ("cuts", "pizza/cuts")):
         rig.skin().put(slot, f"dish/{sprite}")
     rig.skin().put("button", "dish/oven/button_lit", "lit")
+    rig.part("hand", "oven", at=doubled(oven.BUTTON), rotate=-24, shows=None)
+    rig.skin().put("hand", "ui/hand")
 
 
 def animate_oven(rig):
@@ -60,7 +62,9 @@ def animate_oven(rig):
     appear.key("door", "scaleY", (0.8, 0, "OutBack"), (1.1, 1)).pop("button", 1)
 
     # A press that misses the button is heard again only after one round, so the round is short.
-    with_oven("Button_idle", 0.6).hold("stack", **IN_OVEN).oscillate("button", "scale", 0.12, phase=-0.25, around=1.12)
+    idle = with_oven("Button_idle", 0.6).hold("stack", **IN_OVEN).show(hand="hand")
+    idle.oscillate("button", "scale", 0.1, phase=-0.25, around=1.1).move("hand", (0, 26, 30), (0.3, 44, 58),
+                                                                         (0.6, 26, 30))
 
     bake = with_oven("bake", 2.4).hold("stack", **IN_OVEN).squash("button", 0, 0.3, 0.25).show(heat="heat")
     bake.switch("button", (0, "lit"), (2.2, "button")).fade("heat", (0, 0), (0.5, 0.7), (0.9, 0.5), (1.3, 1),

@@ -44,8 +44,8 @@ void BuildTabs(Node& body, ChooseFood& board) {
 void BuildOpenLook(Node& card, SetupFoodList& cell) {
     Node& row = kit::Row(card, {.name = "Available", .at = {kWordsX, -40}}, 8);
     for (int index = 0; index < kIngredientsShown; ++index) {
-        Node& disc = kit::Picture(row, {.size = {84, 84}, .sprite = "ui/rounded", .color = kit::kWhite}).node;
-        Image& ingredient = kit::Picture(disc, {.size = {68, 68}});
+        Node& disc = kit::Picture(row, {.size = {84, 84}, .sprite = "ui/dot", .color = Color::Hex(0xFFE6D8)}).node;
+        Image& ingredient = kit::Picture(disc, {.size = {62, 62}});
         ingredient.preserveAspect = true;
         cell.ingredientImages.push_back(ingredient);
     }
@@ -91,15 +91,18 @@ Node& BuildDishButton(Node& parent, std::string name, std::string term, Action a
 Node& BuildDishBoard(Node& ui, Action make) {
     Node& screen = kit::Layer(ui, "FoodBoard");
     auto& board = screen.Add<ChooseFood>();
-    Node& body = kit::Group(screen, {.at = {0, -54}, .size = kBoardSize});
+    Node& body = kit::Group(screen, {.at = {0, -36}, .size = kBoardSize});
     BuildTabs(body, board);
     Node& panel = kit::Panel(body, {.size = kBoardSize});
     board.cells = kit::Column(panel, {.name = "Cells", .at = {0, 2}}, 18);
     board.lightxMas = kit::Picture(panel, {.at = {0, -22}, .anchor = kit::kTop, .sprite = "dish/board/lights"}).node;
+    // In the place of the purse and the gear, which are away.
     Node& title =
-        kit::Ribbon(body, {.at = {0, 186}, .anchor = kit::kTop, .size = {520, 108}, .term = "dish_board_title"}).node;
+        kit::Ribbon(screen,
+                    {.at = {-166, -70}, .anchor = kit::kTopRight, .size = {320, 88}, .term = "dish_board_title"})
+            .node;
     board.hat =
-        kit::Picture(title, {.at = {-196, 40}, .size = {100, 100}, .sprite = "ui/santa_hat", .rotation = 20}).node;
+        kit::Picture(title, {.at = {-112, 34}, .size = {72, 72}, .sprite = "ui/santa_hat", .rotation = 20}).node;
     board.makeBurgerBtn = BuildDishButton(screen, "Make", "dish_make", std::move(make));
     screen.Hide();
     return screen;

@@ -185,7 +185,7 @@ Node& BuildIceCream(Node& parent) {
     auto& eating = whole.node.Add<EatingIcream>();
     eating.indexForAnimFood = FoodRowsNamed("emoji_eatwithspoon", "emoji_melt", "emoji_brainFreeze");
     eating.food = whole;
-    eating.foodCollider2D = AddTouch(whole.node, Tags::ICREAM_TAG, {0, 0.2f}, {2.7f, 5.4f});
+    eating.foodCollider2D = AddTouch(whole.node, Tags::ICREAM_TAG, {0, -0.2f}, {2.7f, 4.6f});
     eating.stepEatDone = 3;
     eating.eatingAnim = {"first_lick", "second_lick"};
     AddPlate(whole, "dish/ice_cream/holder", kOver);

@@ -1,5 +1,6 @@
 #include "scenes/stage/dishes.h"
 
+#include "engine/text/localize.h"
 #include "engine/ui/size_fitter.h"
 #include "scenes/kit/kit.h"
 #include "scenes/stage/dish_board.h"
@@ -18,6 +19,22 @@ namespace {
 constexpr Vec2 kMakingPosition{0, kCounterStand - kDishFoot};
 constexpr int kIngredientButtons = 3;
 
+kit::Captioned BuildInstruction(Node& parent, std::string term) {
+    return kit::Ribbon(parent, {.at = {0, kTrayHeight + 2},
+                                .anchor = kit::kBottom,
+                                .size = {440, 80},
+                                .term = std::move(term),
+                                .tone = kit::Tone::Mint});
+}
+
+PizzaOven& BuildOven(const Frame& frame, Node& host) {
+    auto& oven = host.Add<PizzaOven>();
+    oven.instruction = BuildInstruction(frame.ui, "dish_bake").node;
+    oven.instruction->Hide();
+    kit::PopIn(*oven.instruction);
+    return oven;
+}
+
 Node& BuildPrepareButton(Node& parent, CakeBowl& bowl) {
     Node& button =
         kit::PressArea(parent, {.name = "Prepare", .size = {200, 200}, .hidden = true}, Call(bowl, &CakeBowl::CakeStep))
@@ -28,11 +45,7 @@ Node& BuildPrepareButton(Node& parent, CakeBowl& bowl) {
 
 void BuildIngredientPanel(Node& ui, CakeBowl& bowl) {
     Node& panel = kit::Layer(ui, "CakePrepare");
-    kit::Ribbon(panel, {.at = {0, kTrayHeight + 2},
-                        .anchor = kit::kBottom,
-                        .size = {440, 80},
-                        .term = "dish_mix",
-                        .tone = kit::Tone::Mint});
+    bowl.instruction = BuildInstruction(panel, "dish_bowl_0").label.node.Get<Localize>();
     Node& row = kit::Row(panel, {.name = "Ingredients", .at = {0, kTrayHeight / 2 - 16}, .anchor = kit::kBottom}, 90);
     bowl.horizontal = row.Get<LayoutGroup>();
     bowl.contentSizeFilter = row.Add<SizeFitter>();
@@ -63,7 +76,7 @@ void BuildDishes(const Frame& frame) {
     auto& dish = host.Add<DishMaking>();
     dish.counter = host;
     dish.makingPosition = kMakingPosition;
-    dish.oven = host.Add<PizzaOven>();
+    dish.oven = BuildOven(frame, host);
     dish.bowl = BuildCakeBowl(frame, host);
     dish.openFoodListPanelBTN =
         BuildDishButton(frame.ui, "DishList", "dish_choose", Call(dish, &DishMaking::EnableFoodListPanel));
