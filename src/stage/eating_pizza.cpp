@@ -9,6 +9,9 @@
 namespace pup {
 namespace {
 
+// A slice of its own size would be lost under the finger.
+constexpr float kCarriedScale = 1.3f;
+
 void GetPizzaDefaultSkin(EatingPizza::Names names, const std::string& prefix, Skeleton& skeleton) {
     for (std::string& name : names) name.insert(0, prefix);
     skeleton.SetSkins(std::move(names));
@@ -43,6 +46,7 @@ void EatingPizza::DisplayFood() {
 
 void EatingPizza::ClickOnCake() {
     ChangeLayerRender(GetPieceEating(), kLift);
+    GetPieceEating().SetScale(kCarriedScale);
     ShowCentrepiece(false);
 }
 
@@ -66,6 +70,7 @@ void EatingPizza::Eating() {
 void EatingPizza::LowerPiece() {
     ChangeLayerRender(GetPieceEating(), -kLift);
     GetPieceEating().position = {0, 0};
+    GetPieceEating().SetScale(1);
 }
 
 void EatingPizza::ShowCentrepiece(bool show) {

@@ -10,7 +10,6 @@
 #include "engine/anim/skeleton.h"
 #include "engine/physics/shapes.h"
 #include "engine/render/sprite_mask.h"
-#include "frame/scene_names.h"
 #include "play/play_test.h"
 #include "stage/eating_pizza.h"
 #include "stage/game_controller.h"
@@ -33,7 +32,7 @@ protected:
         }
     }
     static bool IsNextShown() { return Controller().nextBtn->IsActive(); }
-    // The sprites that make up the dish's look, with those that are cut out of it.
+    // The dish's pictures, and the masks that are cut out of them.
     static std::vector<const Drawable*> ShownParts() {
         std::vector<const Drawable*> parts;
         for (const Drawable* part : Controller().food->GetAllBelow<Drawable>()) {
@@ -50,7 +49,6 @@ protected:
 
 struct Meal {
     std::string dish;
-    GamePlayState kind;
     int offers;  // how often it is carried to the mouth
 };
 
@@ -61,11 +59,8 @@ void PrintTo(const Meal& meal, std::ostream* out) {
 class EveryDishTest : public DishesTest, public testing::WithParamInterface<Meal> {};
 
 INSTANTIATE_TEST_SUITE_P(Dishes, EveryDishTest,
-                         testing::Values(Meal{"hamburger", GamePlayState::makeHamburger, 2},
-                                         Meal{"pizza", GamePlayState::makePizza, 6},
-                                         Meal{"shaved-ice", GamePlayState::makeBingsu, 5},
-                                         Meal{"ice-cream", GamePlayState::makeIcream, 3},
-                                         Meal{"cake", GamePlayState::makeCake, 4}),
+                         testing::Values(Meal{"hamburger", 2}, Meal{"pizza", 6}, Meal{"shaved-ice", 5},
+                                         Meal{"ice-cream", 3}, Meal{"cake", 4}),
                          [](const auto& meal) { return meal.param.dish.substr(0, meal.param.dish.find('-')); });
 
 TEST_P(EveryDishTest, SurvivesBeingDroppedGoesDownBiteByBiteAndIsWholeInThePhoto) {

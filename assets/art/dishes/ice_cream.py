@@ -5,9 +5,9 @@ from art.dishes.garnish import *
 CONES = {"waffle": "#FBCB7E", "cocoa": "#A9694A", "berry": "#FFA3BC", "party": "#FBCB7E"}
 DRIZZLES = {"fudge": COCOA, "caramel": "#E89A3C", "raspberry": "#F0527A", "white": "#FFF6E4"}
 # The middle and the scale of each scoop, from the lowest.
-SCOOPS = {"scoop1": ((0, -120), 1.15), "scoop2": ((-3, -164), 1.08), "scoop3": ((2, -205), 1)}
+SCOOPS = {"scoop1": ((1, -120), 1.1), "scoop2": ((-13, -166), 1.05), "scoop3": ((9, -208), 1)}
 SCOOP = symmetric("M0,-52 C32,-52 60,-32 52,6 C66,12 60,30 44,27 C40,39 22,39 16,31 C12,37 6,39 0,39")
-TOP = (2, -254)
+TOP = (9, -257)
 
 
 def cone(name):
@@ -41,7 +41,7 @@ def scoops():
     return {"vanilla": scoop("#FFF3CF", specks(places, "#C9A070", 1.2, 1)),
             "strawberry": scoop(ROSE, specks(places, PINK, 3.6, 2.2)),
             "mint": scoop("#A6EBCF", specks(places, COCOA, 4, 2.8)),
-            "chocolate": scoop("#A9694A", specks(places, COCOA_SHADE, 3.6, 2.6)),
+            "chocolate": scoop("#C48A66", ripple("#FBE8C8") + specks(places, COCOA_SHADE, 3.6, 2.6)),
             "mango": scoop("#FFCB52", ripple("#FFA63C")),
             "bubblegum": scoop("#9FDCFA", ripple("#FFB3D0")),
             "galaxy": scoop("#8E7BDB", ripple("#C79BF0") + group(sparkle(x, y, 4.5, "#FFF3B8") for x, y, _ in places))}

@@ -20,7 +20,7 @@ def rigs():
     rig.add_sparkles()
 
     rig.dropped("cone", -80, None)
-    rig.poured("drizzle", [(2, -222), (-22, -216), (26, -216), (2, -222)], -230).scale("drizzle", (0.2, 0), (0.9, 1))
+    rig.poured("drizzle", [(9, -222), (-15, -216), (33, -216), (9, -222)], -230).scale("drizzle", (0.2, 0), (0.9, 1))
     rig.dropped("finish", -260)
 
     rig.animation("Idle", 0.1)

@@ -91,18 +91,19 @@ Node& BuildDishButton(Node& parent, std::string name, std::string term, Action a
 Node& BuildDishBoard(Node& ui, Action make) {
     Node& screen = kit::Layer(ui, "FoodBoard");
     auto& board = screen.Add<ChooseFood>();
-    Node& body = kit::Group(screen, {.at = {0, -36}, .size = kBoardSize});
+    Node& body = kit::Group(screen, {.at = {0, -16}, .size = kBoardSize});
     BuildTabs(body, board);
     Node& panel = kit::Panel(body, {.size = kBoardSize});
     board.cells = kit::Column(panel, {.name = "Cells", .at = {0, 2}}, 18);
     board.lightxMas = kit::Picture(panel, {.at = {0, -22}, .anchor = kit::kTop, .sprite = "dish/board/lights"}).node;
-    // In the place of the purse and the gear, which are away.
-    Node& title =
-        kit::Ribbon(screen,
-                    {.at = {-166, -70}, .anchor = kit::kTopRight, .size = {320, 88}, .term = "dish_board_title"})
-            .node;
+    Node& title = kit::Ribbon(panel, {.at = {0, 6},
+                                      .anchor = kit::kBottom,
+                                      .size = {440, 80},
+                                      .term = "dish_board_title",
+                                      .tone = kit::Tone::Mint})
+                      .node;
     board.hat =
-        kit::Picture(title, {.at = {-112, 34}, .size = {72, 72}, .sprite = "ui/santa_hat", .rotation = 20}).node;
+        kit::Picture(title, {.at = {-164, 30}, .size = {72, 72}, .sprite = "ui/santa_hat", .rotation = 20}).node;
     board.makeBurgerBtn = BuildDishButton(screen, "Make", "dish_make", std::move(make));
     screen.Hide();
     return screen;
