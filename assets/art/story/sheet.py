@@ -13,7 +13,7 @@ def picture_frame():
 
 def sprites(sheet):
     for name, draw in backdrops.BACKDROPS.items():
-        sheet.add(f"story/backdrop/{name}", draw(), frame=backdrops.FRAME, density=1.25, group="backdrops")
+        sheet.add(f"story/backdrop/{name}", draw(), frame=backdrops.FRAME, density=1.25, group=name)
     for name, drawing in props.props().items():
         sheet.add(f"story/{name}", drawing)
     sheet.add("story/rain", backdrops.rain())
