@@ -44,8 +44,8 @@ def shelf(color, emblem, seed):
     bays = []
     for y in _BOARDS:
         stock = faded(row_of_goods(-268, 268, y - 14, seed + y, 1.1), 0.4)
-        bays += [fill(box(-276, y - 208, 552, 214, 12), lighten(color, 0.8)),
-                 rectangle(-276, y - 208, 552, 60, gradient((shade_of(color), 0.4), (color, 0))), stock,
+        bays += [fill(box(-276, y - 198, 552, 204, 4), lighten(color, 0.8)),
+                 rectangle(-276, y - 198, 552, 60, gradient((shade_of(color), 0.4), (color, 0))), stock,
                  rectangle(-276, y - 16, 552, 22, lighten(color, 0.62)),
                  [shadow(x, y, 70, 11, 0.22) for x in (-178, 0, 178)], soft(box(-290, y + 6, 580, 48, 12), color)]
     body = soft(box(-298, -350, 596, 350 + FOOT, 22), pale, offset=(-8, 0))

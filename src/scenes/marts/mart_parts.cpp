@@ -57,7 +57,7 @@ void AddCartIcons(MartCart& cart, Node& body, int count) {
 void AddCartButtons(MartController& mart, Node& bar) {
     constexpr Vec2 kPaySize{196, 104};
     constexpr Vec2 kPayPlace{240, 76};
-    kit::IconButton(bar, {.name = "PutBack", .at = {240, 196}, .icon = "again", .term = "martPutBack", .disc = "sky"},
+    kit::IconButton(bar, {.name = "PutBack", .at = {240, 196}, .icon = "back", .term = "martPutBack", .disc = "sky"},
                     Call(mart, &MartController::BackItemShop));
     mart.cart->paycheckButton = kit::Button(bar, {.name = "Pay", .at = kPayPlace, .size = kPaySize, .term = "martPay"},
                                             Call(mart, &MartController::PayCheckFoodMart))

@@ -1,6 +1,7 @@
 #include "bot/plays/mart_steps.h"
 
 #include "bot/bot.h"
+#include "bot/plays/menu.h"
 #include "bot/sight.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -35,7 +36,7 @@ void WaitForAisle(Bot& bot) {
 }
 
 bool ClearTheView(Bot& bot) {
-    if (bot.WatchVideo() || bot.TryTap("ClaimCoins") || bot.TryTap("Close")) return false;
+    if (bot.WatchVideo() || Dismiss(bot)) return false;
     return MartController::IsUnlocked() && bot.CanPress(Mart().exitButton);
 }
 

@@ -31,13 +31,6 @@ bool IsWayOut(const std::string& button) {
     return button.starts_with("Close") || std::ranges::find(kOthers, button) != kOthers.end();
 }
 
-bool Dismiss(Bot& bot) {
-    for (const auto& [node, pixel] : sight::Pressables()) {
-        if (IsWayOut(node->name)) return bot.TryTap(*node);
-    }
-    return false;
-}
-
 void StepHomewards(Bot& bot) {
     constexpr float kPause = 0.1f;
     if (bot.WatchVideo()) return;
@@ -58,6 +51,13 @@ void Enter(Bot& bot, const char* door, const char* sceneName) {
 const PlayCommand kHome("home", PlayHome);
 
 }  // namespace
+
+bool Dismiss(Bot& bot) {
+    for (const auto& [node, pixel] : sight::Pressables()) {
+        if (IsWayOut(node->name)) return bot.TryTap(*node);
+    }
+    return false;
+}
 
 void PlayHome(Bot& bot) {
     const auto isHome = [&] { return IsIdleMenu(bot); };

@@ -5,6 +5,9 @@ namespace pup {
 
 class Bot;
 
+// Presses what takes away the popup or dialog in front, agreeing to nothing. False when there is none.
+bool Dismiss(Bot& bot);
+
 // Reaches the idle menu from wherever the game is: the launch, the story, a popup, the waiting room or a mode.
 void PlayHome(Bot& bot);
 
