@@ -1,13 +1,15 @@
-# Shared by ./play and ./test, which source it from the repository's root.
+# Shared by ./play, ./test and the tools, which source it from the repository's root.
 
 is_installed() {
     [ "$(dpkg-query --show --showformat='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
 }
 
-# Installs what is missing from packages.txt. Without apt it can only say what is needed.
+# install_missing_packages [all]: installs what is missing from packages.txt, its last section only with "all".
+# Without apt it can only say what is needed.
 install_missing_packages() {
-    local packages package missing=() as_root=()
-    mapfile -t packages < <(grep -Ev '^(#|$)' packages.txt)
+    local packages package missing=() as_root=() cut='/^# On demand/,$d'
+    [ "${1:-}" != all ] || cut=
+    mapfile -t packages < <(sed -e "$cut" -e '/^#/d' -e '/^$/d' packages.txt)
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system. Pupcast needs your system's counterparts of these packages:"
         printf '    %s\n' "${packages[@]}"

@@ -1,11 +1,14 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+
+#include "platform/files.h"
 
 namespace pup {
 namespace {
@@ -28,6 +31,13 @@ glm::ivec2 SizeThatFitsDisplay(glm::ivec2 screenSize) {
     return largest.y < screenSize.y ? largest : screenSize;
 }
 
+// A window does well enough without its icon.
+void SetIcon(SDL_Window* window) {
+    SDL_Surface* icon = IMG_Load((AssetFolder() / "atlases/app_icon-0.png").c_str());
+    if (icon) SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 SDL_Window* OpenWindow(Window::Kind kind, glm::ivec2 screenSize) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -43,7 +53,10 @@ SDL_Window* OpenWindow(Window::Kind kind, glm::ivec2 screenSize) {
     SDL_Window* window =
         SDL_CreateWindow("Pupcast", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) Fail("cannot open a window");
-    if (desktop) SDL_SetWindowMinimumSize(window, kSmallestWindowSide, kSmallestWindowSide);
+    if (desktop) {
+        SDL_SetWindowMinimumSize(window, kSmallestWindowSide, kSmallestWindowSide);
+        SetIcon(window);
+    }
     return window;
 }
 
