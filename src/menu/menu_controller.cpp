@@ -37,6 +37,7 @@ void MenuController::Created() {
     if (param.activeShowHintMenu != DataParam::kFirstHint) return waitingRoom->PulseButtons();
 
     tutoMenu = Spawn<TutorialManager>(tutoObj, *tutocontainer);
+    story = storyObj.Instantiate(*storyContainer).GetBelow<StoryTelling>();
     storyContainer->Show();
     param.isTutoring = true;
 }

@@ -51,10 +51,12 @@ public:
 
     // The first run. Both containers start hidden: the story comes first, and the hand after it.
     Ref<Node> storyContainer;
-    Ref<StoryTelling> story;
     Ref<Node> tutocontainer;
+    Template storyObj;
     Template tutoObj;
-    Ref<TutorialManager> tutoMenu;  // empty on every later visit
+    // Made only for the first run, so that no other visit loads their pictures.
+    Ref<StoryTelling> story;
+    Ref<TutorialManager> tutoMenu;
 
     // Writes the player's name and coins.
     void DisplayProfile();

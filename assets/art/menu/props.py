@@ -63,30 +63,9 @@ def halo():
     return line(outline, GOLD, 22, 0.35) + line(outline, GOLD, 12) + line(outline, WHITE, 5)
 
 
-def fairy_lights():
-    """Two swags that repeat every 240 pixels."""
-    def light(color):
-        glass = shape("M0,6 C13,10 15,34 0,36 C-15,34 -13,10 0,6Z", color, shade_of(color), (-2, -2),
-                      highlight("M-5,25 Q-6,18 -3,15", 3), weight=0.65)
-        return glow(0, 22, 24, 0.9) + glass + shape(box(-6, -2, 12, 10, 3), LEAF_SHADE, weight=0.6)
-
-    wire = line("M-120,0 Q-60,30 0,0 Q60,30 120,0 Q180,30 240,0 Q300,30 360,0", "#3F8A55", 4)
-    return wire + group(place(light(color), x, 11, 0.85, turn)
-                        for color, x, turn in ((RED, 30, 14), (GOLD, 90, -14), (SKY, 150, 14), (PINK, 210, -14)))
-
-
-def holly():
-    leaf = shape("M0,0 Q10,-4 10,-15 Q22,-8 28,-18 Q34,-6 50,-2 Q38,4 36,15 Q26,7 18,16 Q12,4 0,0Z", LEAF, LEAF_SHADE,
-                 (-2, -4), brush("M6,0 L40,-1", 3, LEAF_SHADE), weight=0.75)
-    berry = shape(oval(0, 0, 9), RED, RED_SHADE, (-2, -2), dot(-3, -3, 2.4, WHITE), weight=0.75)
-    return both_sides(place(leaf, 4, 0, 1, -16)) + group(place(berry, x, y) for x, y in ((0, -7), (-8, 6), (8, 6)))
-
-
 def sprites(sheet):
     sheet.add("menu/tea", place(bubble_tea(), scale=0.72, outline=4))
     sheet.add("menu/microphone", place(microphone(), scale=0.9))
     sheet.add("menu/ring_light", place(furniture.ring_light(), scale=1.15, outline=4, ink="#A58FD8"))
     sheet.add("menu/corner", viewfinder_corner())
-    sheet.add("menu/fairy_lights", fairy_lights(), frame=(0, -6, 240, 60))
     sheet.add("menu/halo", halo(), density=1)
-    sheet.add("menu/holly", holly())

@@ -1,9 +1,10 @@
 #include "scenes/menu/menu_scene.h"
 
+#include "data/data_param.h"
 #include "frame/scene_names.h"
-#include "menu/story_telling.h"
 #include "menu/waiting_room.h"
 #include "scenes/frame/popup_hub.h"
+#include "scenes/menu/christmas.h"
 #include "scenes/menu/menu_buttons.h"
 #include "scenes/menu/reward_popups.h"
 #include "scenes/menu/shop_look.h"
@@ -19,7 +20,8 @@ Node& BuildHand(Node& parent) {
     hand.handHint = kit::Group(hand.node, {.name = "Hand", .hidden = true});
     hand.maskTutorial = kit::Group(*hand.handHint, {.name = "Highlight"});
     kit::Pulse(kit::Picture(*hand.maskTutorial, {.name = "Halo", .size = {456, 158}, .sprite = "menu/halo"}).node);
-    kit::Rig(*hand.maskTutorial, {.at = {130, 20}, .rig = "hand", .loop = "idle"});
+    // From above, since the buttons are at the foot of the screen.
+    kit::Rig(*hand.maskTutorial, {.at = {150, 26}, .rig = "hand", .loop = "idle", .scale = 1.15f}).node.rotation = 125;
     hand.startLiveStreamTrans = Menu().waitingRoom->startLiveStreamTrans;
     hand.makingbtn = Menu().waitingRoom->makingbtn->node;
     return hand.node;
@@ -31,7 +33,11 @@ void BuildFirstRun(MenuController& menu, Node& canvas) {
     menu.tutocontainer->Hide();
     menu.storyContainer = kit::Layer(canvas, "StoryContainer", kit::layer::kPopups).Add<Blocker>().node;
     menu.storyContainer->Hide();
-    menu.story = BuildStory(*menu.storyContainer);
+    menu.storyObj = {"Prefabs/Story", [](Node& parent) -> Node& {
+                         Node& pages = kit::Layer(parent, "StoryPages");
+                         BuildStory(pages);
+                         return pages;
+                     }};
 }
 
 void BuildMenu(Node& root) {
@@ -41,8 +47,9 @@ void BuildMenu(Node& root) {
     controller.money = hub.coin;
     const menu::Frame frame{root, scene, controller, hub, kit::Layer(scene.canvas, "Buttons")};
 
-    const menu::Room room = menu::BuildRoom(frame);
+    menu::Room room = menu::BuildRoom(frame);
     BuildRewardPopups(frame, menu::BuildButtons(frame));
+    if (DataParam::Get().remote.xmas) menu::DeckForChristmas(frame, room);
     menu::BuildWaitingRoom(frame, room);
     menu::SetUpShop(frame, room);
     BuildFirstRun(controller, scene.canvas);

@@ -10,11 +10,9 @@ namespace pup::menu {
 namespace {
 
 constexpr Vec2 kTableEdge{0, -2.5f};
-constexpr int kTableOrder = 0;
-constexpr int kSpiritOrder = 10;
 
 void BuildDog(const Frame& frame, Node& table, RoomDecor& decor) {
-    Skeleton& skeleton = kit::Rig(table, {.rig = "dog", .loop = DogActor::kIdle});
+    Skeleton& skeleton = kit::Rig(table, {.rig = "dog", .loop = DogActor::kIdle, .order = kDogOrder});
     decor.dog = skeleton.node.Add<DogActor>(skeleton);
     HomeDog& dog = skeleton.node.Add<HomeDog>(*decor.dog);
     kit::PressArea(table, {.name = "Dog", .at = {0, 200}, .size = {420, 440}}, Call(dog, &HomeDog::TouchingDog));

@@ -5,6 +5,12 @@
 
 namespace pup::menu {
 
+// The room's sorting orders.
+constexpr int kTableOrder = 0;
+constexpr int kGearOrder = 1;
+constexpr int kDogOrder = 2;
+constexpr int kSpiritOrder = 10;
+
 struct Room {
     // The table and all that is at it. It stands in the world at the table's far edge, and holds pixels.
     Node& table;

@@ -50,9 +50,9 @@ void BuildElement(Node& place) {
     cell.chooseObj = kit::Picture(face, {.name = "Chosen", .size = size, .sprite = "ui/card_gold"}).node;
     kit::Icon(*cell.chooseObj, "tick", {-22, -22}, 46, kit::kTopRight);
 
-    Node& preview = kit::Group(face, {.name = "Preview", .at = {0, 12}, .scale = 0.9f});
+    Node& preview = kit::Group(face, {.name = "Preview", .at = {0, 12}, .scale = 0.95f});
     cell.decorIconIMG = kit::Picture(preview, {});
-    cell.spiritSG = kit::Rig(preview, {.at = {0, -4}, .rig = "spirit", .scale = 0.8f});
+    cell.spiritSG = kit::Rig(preview, {.at = {0, -6}, .rig = "spirit", .scale = 0.72f});
     cell.clothesSG = kit::Rig(preview, {.at = {0, -60}, .rig = "dog", .loop = DogActor::kIdle, .scale = 0.26f});
 
     const kit::PriceTagOptions tag{.at = {0, 12}, .anchor = kit::kBottom, .size = {136, 42}};

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec2 kMainButtonAt{0, 96};
 constexpr Vec2 kMainButtonSize{424, 130};
-constexpr int kChatLines = 12;
+constexpr int kChatLines = 20;
 
 Button& MainButton(Node& parent, kit::ButtonOptions options, Action action) {
     options.at = kMainButtonAt;
@@ -51,7 +51,7 @@ Node& BuildOverlay(const Frame& frame) {
     }
 
     // On the table, which is in the world: the middle of the canvas is the same spot on every screen.
-    Node& gear = kit::Group(overlay, {.name = "Gear"});
+    Node& gear = kit::Group(overlay, {.name = "Gear", .order = kGearOrder});
     kit::PopIn(kit::WorldSprite(gear, {.at = {-292, -316}, .sprite = "menu/ring_light"}).node, 0.1f);
     kit::PopIn(kit::WorldSprite(gear, {.at = {284, -330}, .sprite = "menu/microphone"}).node, 0.25f);
     return overlay;
