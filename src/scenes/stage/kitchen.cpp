@@ -14,7 +14,7 @@ struct Prop {
 
 // The outer ones come into view on a wide screen, and the upper ones on a tall one.
 constexpr Prop kOnTheWall[] = {
-    {"kitchen/mugs", {-2.95f, 3.6f}}, {"kitchen/jars", {-3.05f, 0.9f}},  {"kitchen/plant", {3.2f, 0.3f}},
+    {"kitchen/mugs", {-3.05f, 2.35f}}, {"kitchen/jars", {-3.05f, 0.35f}},  {"kitchen/plant", {3.2f, 0.3f}},
     {"kitchen/clock", {2.8f, 3.2f}},  {"kitchen/plant", {-4.7f, -0.9f}}, {"kitchen/jars", {4.75f, 1.9f}},
 };
 constexpr Prop kOnTheCounter[] = {
@@ -23,8 +23,8 @@ constexpr Prop kOnTheCounter[] = {
     {"kitchen/leaves", {2.9f, -2.35f}},
 };
 constexpr Prop kTwinkles[] = {
-    {"ui/sparkle", {-2.5f, -0.3f}},
-    {"ui/sparkle_gold", {-2.9f, -1.1f}},
+    {"ui/sparkle", {-2.5f, -0.5f}},
+    {"ui/sparkle_gold", {-2.9f, -1.2f}},
     {"ui/sparkle_gold", {2.55f, -0.6f}},
     {"ui/sparkle", {2.9f, -1.25f}},
 };

@@ -155,8 +155,8 @@ BuyOverlay& BuildBuyOverlay(Node& ui) {
     return overlay;
 }
 
-void BuildHeader(SpawnButton& options, Node& controls) {
-    Node& card = kit::Picture(controls, {"Header", {222, -68}, kit::kTopLeft, {290, 96}, "ui/card_cream"}).node;
+void BuildHeader(SpawnButton& options, Node& parent) {
+    Node& card = kit::Picture(parent, {"Header", {222, -68}, kit::kTopLeft, {290, 96}, "ui/card_cream"}).node;
     kit::Picture(card, {"Avatar", {-6, 0}, kit::kLeft, {108, 108}, Equipped(decor::kDogSkin)->elementSprite});
     options.playerName = kit::Label(
         card,
@@ -172,7 +172,8 @@ void BuildOptionList(const Frame& frame, Node& controls) {
     auto& options = frame.controller.node.Add<SpawnButton>();
     // It must be the list's source before the first step is loaded.
     options.startOrder = -1;
-    BuildHeader(options, controls);
+    // It comes and goes with the step bar, which leaves the top of the screen to the dish board.
+    BuildHeader(options, *frame.controller.fillObject);
     BuildPanel(options, controls);
     options.buyOverlay = BuildBuyOverlay(frame.ui);
     frame.controller.options = options;
