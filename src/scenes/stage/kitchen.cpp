@@ -14,8 +14,8 @@ struct Prop {
 
 // The outer ones come into view on a wide screen, and the upper ones on a tall one.
 constexpr Prop kOnTheWall[] = {
-    {"kitchen/mugs", {-3.05f, 2.35f}}, {"kitchen/jars", {-3.05f, 0.35f}},  {"kitchen/plant", {3.2f, 0.3f}},
-    {"kitchen/clock", {2.8f, 3.2f}},  {"kitchen/plant", {-4.7f, -0.9f}}, {"kitchen/jars", {4.75f, 1.9f}},
+    {"kitchen/mugs", {-3.05f, 2.35f}}, {"kitchen/jars", {-3.05f, 0.35f}}, {"kitchen/plant", {3.2f, 0.3f}},
+    {"kitchen/clock", {2.8f, 3.2f}},   {"kitchen/plant", {-4.7f, -0.9f}}, {"kitchen/jars", {4.75f, 1.9f}},
 };
 constexpr Prop kOnTheCounter[] = {
     {"kitchen/mat", {0, kCounterStand + 0.12f}},

@@ -27,7 +27,7 @@ bool IsIdleMenu(const Bot& bot) {
 
 // Whether the button takes away the thing in front, and agrees to nothing.
 bool IsWayOut(const std::string& button) {
-    static constexpr std::array kOthers{"ClaimCoins", "StorySkip", "ConsentNo", "SignInNo", "ShareNo"};
+    static constexpr std::array kOthers{"CancelBuy", "ClaimCoins", "StorySkip", "ConsentNo", "SignInNo", "ShareNo"};
     return button.starts_with("Close") || std::ranges::find(kOthers, button) != kOthers.end();
 }
 

@@ -52,6 +52,19 @@ void FollowOneHint(Bot& bot) {
     }
 }
 
+// A popup takes a moment to open and another to close.
+void ClearTheWay(Bot& bot) {
+    constexpr float kPopupSeconds = 0.5f;
+    do {
+        bot.Wait(kPopupSeconds);
+    } while (bot.WatchVideo() || Dismiss(bot));
+}
+
+void FinishFromAnywhere(Bot& bot) {
+    ClearTheWay(bot);
+    if (InScene(scene::kGameplay)) FinishStream(bot);
+}
+
 void PlayStream(Bot& bot, std::string_view dish) {
     EnterStream(bot);
     FinishStream(bot, dish);
@@ -59,7 +72,7 @@ void PlayStream(Bot& bot, std::string_view dish) {
 }
 
 const PlayCommand kStream("stream", PlayStream);
-const PlayOn kStreamOn(scene::kGameplay, [](Bot& bot) { FinishStream(bot); });
+const PlayOn kStreamOn(scene::kGameplay, FinishFromAnywhere);
 
 }  // namespace
 

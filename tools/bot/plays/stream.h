@@ -7,7 +7,7 @@ namespace pup {
 
 class Bot;
 
-// From any moment on the stage to the menu. See `ChooseDish` for the dish.
+// From any moment on the stage, with nothing open over it, to the menu. See `ChooseDish` for the dish.
 void FinishStream(Bot& bot, std::string_view dish = "");
 // The first stream, from the stage's opening to the menu. Until the dog has drunk, it touches only what a hand points
 // at and the one button that leads on.
