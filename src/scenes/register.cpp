@@ -1,6 +1,7 @@
 #include "scenes/register.h"
 
 #include "frame/scene_names.h"
+#include "scenes/delivery/delivery_scene.h"
 #include "scenes/frame/launch_scenes.h"
 #include "scenes/marts/dogmart_scene.h"
 #include "scenes/marts/noel_scene.h"
@@ -15,6 +16,7 @@ void RegisterScenes() {
     RegisterStage();
     RegisterDogmartScene();
     RegisterNoelScene();
+    RegisterDelivery();
 
     Scenes::Get().Load(scene::kStart);
 }

@@ -9,6 +9,7 @@
 #include "frame/pop_up_mess.h"
 #include "frame/scene_names.h"
 #include "frame/touching_screen.h"
+#include "scenes/delivery/ordering_panel.h"
 #include "scenes/frame/coins.h"
 #include "scenes/frame/cover.h"
 #include "scenes/frame/end_panel.h"
@@ -43,7 +44,7 @@ void BuildLogo(Node& root) {
     BuildCoinPools(keeper.node);
     keeper.loadingPanel = BuildCover(keeper.node);
     keeper.popUpMess = BuildToast(keeper.node);
-    keeper.namePanelNeedCreate = {kEndPanel};
+    keeper.namePanelNeedCreate = {kOrderingPanel, kEndPanel};
 }
 
 void BuildHoppingLogo(Node& root) {

@@ -34,7 +34,8 @@ bool IsWayOut(const std::string& button) {
 void StepHomewards(Bot& bot) {
     constexpr float kPause = 0.1f;
     if (bot.WatchVideo()) return;
-    if (!IsCoverShown()) PlayOn::FinishRunningMode(bot);
+    // An order that is not yet sent is dropped with its panel.
+    if (!IsCoverShown() && !InScene(scene::kMenu)) PlayOn::FinishRunningMode(bot);
     if (IsOpenOn(scene::kMenu) && Menu().waitingRoom->watingObject->IsActive()) {
         if (!bot.TryTap("Back") && !Dismiss(bot)) bot.TryTap("Settings");
     } else {
