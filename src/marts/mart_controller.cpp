@@ -137,6 +137,7 @@ void MartController::LoadSections() {
 void MartController::ActiveTakePicture() {
     exitButton->Hide();
     settingButton->Hide();
+    feedAdvice->Hide();
     ResetSkinFoodEating();
     DeliveryController::instance->endDeliveryPanel->OpenMe();
 }

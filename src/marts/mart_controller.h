@@ -29,6 +29,7 @@ public:
     Ref<Text> playerMoneyTxt;
     Ref<Node> exitButton;
     Ref<Node> settingButton;
+    Ref<Node> feedAdvice;
     Ref<MartCart> cart;
     std::vector<Ref<RestockTimer>> timers;
     Ref<MartEater> dog;
@@ -88,7 +89,7 @@ protected:
 
     // Loads the sections 0 to `martSections` - 1 and sets the badges.
     void LoadSections();
-    // Hides the two buttons, calls `ResetSkinFoodEating` and opens the end panel.
+    // Hides the two buttons and the advice, calls `ResetSkinFoodEating` and opens the end panel.
     virtual void ActiveTakePicture();
 
     virtual void ActiveOpenDoor() = 0;

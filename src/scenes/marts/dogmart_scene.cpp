@@ -74,12 +74,7 @@ void BuildMeal(DogmartManager& mart, PaycheckDogmart& receipt, Node& screen) {
     Node& backRow = table.AddChild("BackRow");
     Node& frontRow = table.AddChild("FrontRow");
     for (const Vec2 place : kTablePlaces) AddFoodSlot(mart, place.y > -100 ? backRow : frontRow, place);
-    kit::Pill(meal, {.name = "Advice",
-                     .at = {0, 44},
-                     .anchor = kit::kBottom,
-                     .size = {620, 62},
-                     .term = "martFeedAdvice",
-                     .icon = "hint"});
+    mart.feedAdvice = BuildAdvice(meal);
 }
 
 void BuildDogmart(Node& root) {

@@ -46,6 +46,16 @@ Node& BuildTable(Node& screen, const std::string& table, const std::string& clot
     return edge;
 }
 
+Node& BuildAdvice(Node& screen, std::string term, std::string icon) {
+    const kit::PillOptions options{.name = "Advice",
+                                   .at = {0, 44},
+                                   .anchor = kit::kBottom,
+                                   .size = {620, 62},
+                                   .term = std::move(term),
+                                   .icon = std::move(icon)};
+    return kit::Pill(screen, options).node;
+}
+
 void SeatDog(MartController& mart, DogEatingFoodMart& dog) {
     dog.node.SetScale(kDogScale);
     dog.sg = dog.node.Add<Skeleton>("dog");

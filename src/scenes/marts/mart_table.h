@@ -17,6 +17,9 @@ Node& BuildDiningRoom(Node& screen, const std::string& sprite);
 // Gives the middle of the table's far edge, under which everything on the table goes. It starts hidden.
 Node& BuildTable(Node& screen, const std::string& table, const std::string& cloth);
 
+// A line of help at the foot of the screen; by default, how to feed.
+Node& BuildAdvice(Node& screen, std::string term = "martFeedAdvice", std::string icon = "hint");
+
 // `dog` is on a new child of the table.
 void SeatDog(MartController& mart, DogEatingFoodMart& dog);
 void SeatSpirit(MartController& mart, Node& table);

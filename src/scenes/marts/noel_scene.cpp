@@ -17,8 +17,6 @@ namespace {
 // From the table's far edge.
 constexpr Vec2 kTablePlaces[DogmartNoelManager::kCartCapacity] = {{0, -128}, {-226, -104}, {226, -104}};
 constexpr Vec2 kGiantPlace{0, -156};
-constexpr Vec2 kAdvicePlace{0, -430};
-constexpr Vec2 kAdviceSize{620, 62};
 
 constexpr Vec2 kStrawMiddle{0, -36};  // from its tip
 constexpr int kFloatingPrices = 3;
@@ -56,7 +54,7 @@ FoodNoelMartController& AddGiantSlot(Node& table) {
     return giant;
 }
 
-void BuildGiftBox(DogmartNoelManager& mart, Node& table, Node& feedAdvice) {
+void BuildGiftBox(DogmartNoelManager& mart, Node& table) {
     Node& checkout = kit::Group(table, {.name = "Checkout", .hidden = true});
     mart.payCheckOB = checkout;
     auto& box = checkout.Add<NoelGiftBox>();
@@ -64,10 +62,9 @@ void BuildGiftBox(DogmartNoelManager& mart, Node& table, Node& feedAdvice) {
     box.boxSG = kit::Rig(checkout, {.at = {0, -232}, .rig = "noel_gift", .loop = "idle", .hidden = true});
     box.thisBox = kit::PressArea(box.boxSG->node, {.name = "GiftBox", .at = {0, 150}, .size = {340, 340}},
                                  Call(box, &NoelGiftBox::ClickIntoSupriseGift));
-    Node& advice =
-        kit::Pill(checkout, {.at = kAdvicePlace, .size = kAdviceSize, .term = "noelOpenBox", .icon = "bonus"}).node;
+    Node& advice = BuildAdvice(*mart.eatingSection, "noelOpenBox", "bonus");
     box.thisBox->clicked.Connect(Call(advice, &Node::Hide));
-    box.thisBox->clicked.Connect(Call(feedAdvice, &Node::Show));
+    box.thisBox->clicked.Connect(Call(*mart.feedAdvice, &Node::Show));
 }
 
 void BuildMeal(DogmartNoelManager& mart, Node& screen) {
@@ -79,11 +76,9 @@ void BuildMeal(DogmartNoelManager& mart, Node& screen) {
     table.Show();
     SeatDog(mart, table.AddChild("Dog").Add<DogNoelMartController>());
     SeatSpirit(mart, table);
-    Node& advice =
-        kit::Pill(table,
-                  {.at = kAdvicePlace, .size = kAdviceSize, .term = "martFeedAdvice", .icon = "hint", .hidden = true})
-            .node;
-    BuildGiftBox(mart, table, advice);
+    mart.feedAdvice = BuildAdvice(section);
+    mart.feedAdvice->Hide();
+    BuildGiftBox(mart, table);
     for (const Vec2 place : kTablePlaces) {
         mart.cartFoods.emplace_back(AddFoodSlot(table, "Bought" + std::to_string(mart.cartFoods.size()), place));
     }

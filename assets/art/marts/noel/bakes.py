@@ -10,7 +10,7 @@ def gingerbread_man(name, dough, ribbon):
     inner = group(cuffs, highlight("M-28,-144 Q-25,-160 -10,-164", 6, 0.5), face(0, -138, 0.95),
                   ball(0, -82, 7, RED, 0.5), ball(0, -61, 7, MINT, 0.5))
     whole = shape(body, dough, shade_of(dough, 1), inner=inner) + bow(0, -106, 0.42, ribbon)
-    mouthfuls = [[(26, -166, 36), (-18, -176, 26)], [(-8, -128, 44), (62, -102, 34), (-60, -104, 34)]]
+    mouthfuls = [[(24, -168, 34), (-18, -176, 26)], [(0, -140, 54), (62, -102, 34), (-60, -104, 34)]]
     scraps = cellophane(172, 208, ribbon)
     return Food(name, wrapped(whole, scraps), bite_by_bite(whole, mouthfuls, lighten(dough, 0.4)), scraps)
 
@@ -59,7 +59,7 @@ def panettone(name):
     band = rectangle(-70, -62, 140, 20, RED) + line("M-70,-62 H70 M-70,-42 H70", GOLD, 3)
     case = shape("M-56,-92 L56,-92 L54,-28 Q0,-8 -54,-28Z", COCOA, COCOA_SHADE, inner=band)
     cake = group(case, top, place(star(), 0, -52, 0.52, outline=3.5))
-    return _on_plate(name, cake, [[(44, -140, 42)], [(-30, -136, 50), (30, -98, 40)]], "#FFE9A6", PINE)
+    return _on_plate(name, cake, [[(44, -140, 42)], [(-30, -136, 50), (36, -104, 46)]], "#FFE9A6", PINE)
 
 
 def _pie(filling):

@@ -5,9 +5,11 @@ from art.marts.noel.sweets import cane
 
 
 def _cream(topping):
-    swirls = ((-132, 56, 24), (-152, 40, 20), (-169, 22, 16))
-    return group((shape(oval(0, y, half, depth), WHITE, CREAM_SHADE, weight=0.85) for y, half, depth in swirls),
-                 (ellipse(x, y, 4.5, 2.5, topping, rotate=x * 7) for x, y in scatter(3, -34, -166, 68, 30, 8)))
+    swirl = ("M-54,-128 C-64,-148 -48,-156 -38,-156 C-40,-172 -22,-174 -12,-177 Q0,-182 2,-194 C20,-188 26,-178 24,-170"
+             " Q42,-168 40,-154 C56,-154 62,-140 54,-128Z")
+    folds = brush("M-38,-156 Q-4,-144 30,-152", 5, CREAM_SHADE) + brush("M-16,-172 Q4,-164 22,-170", 4, CREAM_SHADE)
+    dusting = (ellipse(x, y, 3, 1.8, topping, rotate=x * 7) for x, y in scatter(3, -34, -164, 68, 26, 8))
+    return shape(swirl, WHITE, CREAM_SHADE, inner=group(folds, dusting))
 
 
 def warm_mug(name, drink, trim):

@@ -28,7 +28,7 @@ def roast_turkey(name):
                     (ball(x, -34 - abs(x) / 9, 11, RED) for x in (-108, -22, 0, 22, 108)))
     left, right = (place(_drumstick(), 92 * side, -108, rotate=34 * side) for side in (-1, 1))
     carved = [bitten(bird, bites, "#FFE8C8", 14)
-              for bites in ([(56, -196, 70)], [(56, -196, 70), (-50, -176, 78), (40, -140, 56)])]
+              for bites in ([(56, -196, 70), (-10, -236, 50)], [(56, -196, 70), (-44, -186, 84), (40, -140, 56)])]
     wishbone = tube("M-34,-60 Q-26,-96 0,-104 Q26,-96 34,-60 M0,-104 V-118", CREAM, 10)
     birds = (group(bird, left, right, steam(-66, -222)), bird + left, bird, *carved, wishbone)
     stages = [group(plate(186), salad, meat, garnish) for meat in birds]
@@ -62,8 +62,8 @@ def gingerbread_house(name):
     drift = shape(mound([(-150, 0), *((x, -14) for x in range(-126, 127, 42)), (150, 0)]), SNOW, SNOW_SHADE)
     canes = both_sides(place(cane(RED), 128, -8, 0.56))
     whole = group(chimney, walls, roof, canes, drift, holly(0, -98, 0.7))
-    mouthfuls = [[(84, -266, 66)], [(-14, -276, 76), (-84, -206, 52)], [(92, -168, 84), (0, -176, 60)],
-                 [(-108, -134, 84), (-10, -110, 62), (124, -84, 56)]]
+    mouthfuls = [[(84, -266, 66)], [(-4, -280, 82), (-84, -206, 52)], [(100, -168, 88), (0, -176, 60)],
+                 [(-116, -130, 88), (-10, -110, 62), (124, -84, 56)]]
     stages = bite_by_bite(whole, mouthfuls, "#F8CF94")
     return Food(name, whole, stages)
 

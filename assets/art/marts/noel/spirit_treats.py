@@ -9,10 +9,11 @@ def sugar_snowflake(name, color):
     layers = ((None, 27), (shade_of(color), 17), (lighten(color, 0.5), 8))
     arms = (place(line(arm, tint, width), rotate=turn) for tint, width in layers for turn in turns)
     middle = shape(polygon(ring(6, 42), 0.2), lighten(color, 0.6), color, inner=face(0, 0, 0.95), weight=0.8)
-    whole = place(group(arms, middle), 0, -108) + sparkle(-78, -180, 14, GOLD) + sparkle(80, -44, 11, GOLD)
+    whole = place(group(arms, middle), 0, -108)
     stand = shape(mound([(-50, 0), (-30, -22), (0, -30), (30, -22), (50, 0)]), SNOW, SNOW_SHADE)
-    mouthfuls = [[(58, -152, 44), (4, -186, 32)], [(-52, -158, 54), (4, -128, 34), (66, -78, 38)]]
+    mouthfuls = [[(62, -148, 42)], [(-52, -150, 54), (4, -164, 58), (66, -74, 44)]]
     stages = bite_by_bite(whole, mouthfuls, WHITE, over=stand, crumb=color)
+    stages[0] += sparkle(-78, -180, 14, GOLD) + sparkle(80, -44, 11, GOLD)
     return Food(name, stages[0], stages)
 
 

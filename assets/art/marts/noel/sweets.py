@@ -14,7 +14,7 @@ def cane(color):
 def candy_cane(name, color, ribbon):
     whole = place(cane(color) + bow(-22, -72, 0.85, ribbon, -8) + holly(-22, -74, 0.5), -2, 0, rotate=4)
     scraps = cellophane(140, 210, ribbon)
-    stages = bite_by_bite(whole, [[(54, -120, 36)], [(6, -150, 48)]], lighten(color, 0.7), crumb=color)
+    stages = bite_by_bite(whole, [[(54, -120, 36)], [(6, -150, 48), (50, -150, 30)]], lighten(color, 0.7), crumb=color)
     return Food(name, wrapped(whole, scraps), stages, scraps)
 
 
