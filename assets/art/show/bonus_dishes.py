@@ -138,8 +138,8 @@ def chicken():
 
 
 def takoyaki_boat():
-    hull = shape("M-110,-76 Q0,-100 110,-76 L84,-20 H-84Z", WOOD_SHADE,
-                 inner=group(dot(x, y, size, SAUCE, 0.55) for x, y, size in ((-40, -58, 7), (16, -66, 5), (52, -52, 6))))
+    stains = group(dot(x, y, size, SAUCE, 0.55) for x, y, size in ((-40, -58, 7), (16, -66, 5), (52, -52, 6)))
+    hull = shape("M-110,-76 Q0,-100 110,-76 L84,-20 H-84Z", WOOD_SHADE, inner=stains)
     flag = (tube("M84,-70 L98,-150", WOOD, 4, weight=0.7)
             + shape("M98,-152 Q76,-158 54,-142 Q72,-128 93,-122Z", SKY, SKY_SHADE, (0, -4), dot(82, -140, 5, WHITE),
                     weight=FINE))

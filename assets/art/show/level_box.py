@@ -28,7 +28,8 @@ def lid():
 
 def medal():
     shine = highlight("M-74,-22 Q-36,-28 -28,-36 Q-18,-56 -6,-80", 9)
-    return shape(star_path(118, 68), GOLD, GOLD_SHADE, (-8, -12), place(fill(star_path(88, 52), "#FFE68C"), -2, -3) + shine)
+    face = place(fill(star_path(88, 52), "#FFE68C"), -2, -3)
+    return shape(star_path(118, 68), GOLD, GOLD_SHADE, (-8, -12), face + shine)
 
 
 def sprites(sheet):

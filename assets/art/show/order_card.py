@@ -11,7 +11,8 @@ def card(color, shade, stripe):
     path = box(-314, -110, 628, 216, 38, 3)
     stripes = (line(f"M{x},130 l120,-260", stripe, 20) for x in range(-440, 340, 56))
     lip = rectangle(-330, 96, 660, 30, shade)
-    return drop_shadow(path, 8) + shape(path, color, inner=group(stripes, lip, highlight("M-303,-64 Q-302,-94 -276,-100", 6)))
+    glint = highlight("M-303,-64 Q-302,-94 -276,-100", 6)
+    return drop_shadow(path, 8) + shape(path, color, inner=group(stripes, lip, glint))
 
 
 def speech(tint):
@@ -37,8 +38,8 @@ def snow():
 
 def sprites(sheet):
     for look, (color, shade, stripe, coins) in LOOKS.items():
-        sheet.add(f"order/card_{look}", card(color, shade, stripe), frame=(-322, -118, 644, 240))
-        sheet.add(f"order/speech_{look}", speech(lighten(color, 0.5)), frame=(-238, -88, 476, 176))
-        sheet.add(f"order/coins_{look}", coin_frame(coins), frame=(-66, -52, 132, 104))
+        sheet.add(f"order/card_{look}", card(color, shade, stripe), frame=(-322, -118, 644, 240), group=look)
+        sheet.add(f"order/speech_{look}", speech(lighten(color, 0.5)), frame=(-228, -88, 456, 176), group=look)
+        sheet.add(f"order/coins_{look}", coin_frame(coins), frame=(-66, -52, 132, 104), group=look)
     sheet.add("order/stamp", stamp())
-    sheet.add("order/snow", snow())
+    sheet.add("order/snow", snow(), group="christmas")

@@ -6,7 +6,8 @@ FLAGS = (PINK, GOLD, MINT, SKY, WHITE)
 
 
 def _pattern(opacity):
-    marks = (place(paw_mark(WHITE), scale=1.1), fill(star_path(24, 13), WHITE), place(fill(HEART_PATH, WHITE), scale=0.8))
+    marks = (place(paw_mark(WHITE), scale=1.1), fill(star_path(24, 13), WHITE),
+             place(fill(HEART_PATH, WHITE), scale=0.8))
     spots = ((row, column) for row in range(15) for column in range(8))
     return faded(group(place(marks[(row * 2 + column) % 3], -520 + 150 * column + 75 * (row % 2), -910 + 130 * row,
                              rotate=(row * 37 + column * 53) % 50 - 25) for row, column in spots), opacity)

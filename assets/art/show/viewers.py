@@ -53,7 +53,8 @@ def frog():
 
 def chick():
     tuft = shape("M-8,-16 Q-16,-32 -4,-28 Q2,-42 6,-28 Q18,-30 8,-16Z", GOLD)
-    return tuft + _head(GOLD, _eyes()) + shape(polygon([(-9, 17), (0, 10), (9, 17), (0, 25)], 0.2), "#FF9A4D", weight=0.6)
+    beak = shape(polygon([(-9, 17), (0, 10), (9, 17), (0, 25)], 0.2), "#FF9A4D", weight=0.6)
+    return tuft + _head(GOLD, _eyes()) + beak
 
 
 def fox():
@@ -62,7 +63,8 @@ def fox():
 
 
 def koala():
-    return _round_ears(LILAC, "#F0E6FF", 16) + _head(LILAC, _eyes(), ellipse(0, 16, 6.5, 9, INK), dot(-2, 12, 2, WHITE, 0.6))
+    nose = ellipse(0, 16, 6.5, 9, INK) + dot(-2, 12, 2, WHITE, 0.6)
+    return _round_ears(LILAC, "#F0E6FF", 16) + _head(LILAC, _eyes(), nose)
 
 
 def sprites(sheet):

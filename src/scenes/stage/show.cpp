@@ -52,8 +52,8 @@ void BuildOrderCheck(const Frame& frame) {
     check.questTrans = kit::Group(frame.ui, {.name = "PayingCard", .at = {0, 220}, .anchor = kit::kTop});
     Button& recall = kit::IconButton(*frame.controller.notification,
                                      {.name = "RecallOrder",
-                                      .at = {68, -178},
-                                      .anchor = kit::kTopLeft,
+                                      .at = {-262, -356},
+                                      .anchor = kit::kTop,
                                       .icon = "missions",
                                       .term = "order_button",
                                       .disc = "pale_lilac"},
