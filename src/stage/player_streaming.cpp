@@ -48,6 +48,7 @@ void PlayerStreaming::Started() {
 }
 
 void PlayerStreaming::TriggerEntered(Collider& other) {
+    if (&other == waitingCol.Get()) return;
     waitingCol->SetEnabled(false);
     const bool isFree = Controller().isActionForLiveStream == LiveAction::Idle;
     if (other.HasTag(Tags::DRINK_TAG)) {

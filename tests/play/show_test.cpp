@@ -1,6 +1,9 @@
 // The stream from the viewer's order to the level-up.
 #include <gmock/gmock.h>
 
+#include <numeric>
+#include <set>
+
 #include "bot/plays/dishes.h"
 #include "bot/plays/menu.h"
 #include "bot/plays/show.h"
@@ -17,6 +20,7 @@
 #include "frame/photo.h"
 #include "frame/popup_property.h"
 #include "play/play_test.h"
+#include "stage/eating_withmask.h"
 #include "stage/ending_caculate_reward.h"
 #include "stage/game_controller.h"
 #include "stage/gameplay_quest.h"
@@ -158,6 +162,20 @@ TEST_F(ShowTest, TeaTakenFromTheMouthKeepsItsLevelAndSlowFramesStillFinishIt) {
     OfferTea(*bot);
     for (int frame = 0; frame < 60; ++frame) bot->Step(0.5f);
     EXPECT_TRUE(Controller().doneDrinking);
+}
+
+TEST_F(ShowTest, TheDogOpensUpForTheHamburgerAndBitesEveryHalfSecond) {
+    GoLive();
+    const Vec2 mouth = Controller().playerMout->WorldPosition();
+    bot->Press(Controller().food);
+    bot->Move(Target::WorldPoint(mouth - Vec2{0, 2.5f}), 0.3f);
+    EXPECT_EQ(DogAnimation(), DogActor::kOpenMouth);
+    bot->Move(Target::WorldPoint(mouth - Vec2{0, 1}));
+    bot->Wait(0.9f);
+    EXPECT_EQ(Controller().food->Get<EatingWithmask>()->countMask, 2);
+    bot->Wait(0.25f);
+    EXPECT_FALSE(Controller().food->IsActive());
+    EXPECT_EQ(Shown("FanDonate"), 1u);
 }
 
 TEST_F(ShowTest, ABonusPieceGoesBackWhenDroppedAndIsGoneWhenBitten) {
@@ -303,6 +321,17 @@ TEST_F(ShowTest, QuittingAsTheLevelRisesKeepsItsUnlocks) {
     EXPECT_EQ(Save().level.dayCount, 1);
     EXPECT_EQ(Save().level.scale, 0);
     EXPECT_EQ(Save().foodType[0].foods[1].foodState, SaveData::Food::kUnlocked);
+}
+
+TEST_F(ShowTest, WithoutVideosEveryOrderCanBeFilledAllTheWayToTheHighestLevel) {
+    Set("videos=none");
+    LaunchHome();
+    const std::vector<int>& requirements = DataController::ins->levelExpRequire;
+    for (int stream = std::accumulate(requirements.begin(), requirements.end(), 0); stream > 0; --stream) {
+        RunScript("play stream");
+        ASSERT_THAT(bot->TakeEvents(), Contains(testing::StartsWith("complete_mission"))) << stream << " to go";
+    }
+    EXPECT_EQ(Save().level.dayCount, std::ssize(requirements) - 1);
 }
 
 }  // namespace
