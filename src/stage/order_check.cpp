@@ -85,6 +85,7 @@ Routine OrderCheck::Pay() {
     auto* reminder = static_cast<GameplayQuest*>(PopupProperty::popup->gp.Get());
     GameplayQuest& card = reminder ? *reminder : SpawnGpQuest();
     card.isPaying = true;
+    card.closeButton->Hide();
     const Animate animate(*this, card.node);
     if (reminder) {
         KillTweens(card.node);

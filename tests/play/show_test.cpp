@@ -76,6 +76,10 @@ struct OrderCase {
     const char* event;  // null when nothing is paid
 };
 
+void PrintTo(const OrderCase& order, std::ostream* out) {
+    *out << order.name;
+}
+
 class OrderTest : public ShowTest, public testing::WithParamInterface<OrderCase> {};
 
 TEST_P(OrderTest, PaysWhatItsCardShowsOnlyWhenAllOfItIsMet) {

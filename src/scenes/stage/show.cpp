@@ -52,7 +52,7 @@ void BuildOrderCheck(const Frame& frame) {
     check.questTrans = kit::Group(frame.ui, {.name = "PayingCard", .at = {0, 220}, .anchor = kit::kTop});
     Button& recall = kit::IconButton(*frame.controller.notification,
                                      {.name = "RecallOrder",
-                                      .at = {-262, -356},
+                                      .at = {-262, -286},
                                       .anchor = kit::kTop,
                                       .icon = "missions",
                                       .term = "order_button",

@@ -58,7 +58,7 @@ void BuildStage(Node& root) {
     stage::BuildDishes(frame);
     stage::BuildShow(frame);
 
-    controller.options->mision = kit::Group(frame.ui, {.name = "OrderReminder", .at = {0, -304}, .anchor = kit::kTop});
+    controller.options->mision = kit::Group(frame.ui, {.name = "OrderReminder", .at = {0, -196}, .anchor = kit::kTop});
     BuildTopRow(controller, scene.canvas);
 }
 
