@@ -134,7 +134,7 @@ def add_quartered(sheet, option, drawing_of):
 
 
 def add_coat(sheet, step, name, drawing):
-    add_layer(sheet, f"{step}_{name}", drawing, PIVOTS[step])
+    add_large_layer(sheet, f"{step}_{name}", drawing, PIVOTS[step])
     add_quartered(sheet, f"{step}_{name}", lambda index: clip(" ".join(quarter_faces(index)[0]), drawing))
 
 
@@ -148,7 +148,7 @@ def piping_bag(color):
 
 def sprites(sheet):
     for name, colors in SPONGES.items():
-        add_layer(sheet, f"sponge_{name}", sponge(colors), PIVOTS["sponge"])
+        add_large_layer(sheet, f"sponge_{name}", sponge(colors), PIVOTS["sponge"])
         add_icon(sheet, f"sponge_{name}", sponge(colors), 0.48, -94)
         add_quartered(sheet, f"sponge_{name}", lambda index: cut_faces(colors, index)
                       + fill(quarter_faces(index)[0][0], colors[0]))

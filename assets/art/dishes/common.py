@@ -16,6 +16,11 @@ def add_layer(sheet, name, drawing, pivot=(0, 0), density=1.1, **options):
     sheet.add(f"dish/{name}", doubled, density=density, **options)
 
 
+def add_large_layer(sheet, name, drawing, pivot=(0, 0)):
+    """The same on a page of its option's own, so that only the options that are chosen take up memory."""
+    add_layer(sheet, name, drawing, pivot, group=name.partition("/")[0])
+
+
 def add_icon(sheet, option, drawing, scale=1, middle=0):
     """The picture in an option's cell; `middle` is the height in the drawing that goes to the cell's centre."""
     sheet.add(f"dish/icon/{option}", place(drawing, 0, -middle * scale, scale, outline=3.6), density=1.5, group="icons")

@@ -163,7 +163,7 @@ def sprites(sheet):
     for step, options in layers().items():
         for name, drawing in options.items():
             option = f"{step}_{name}"
-            add_layer(sheet, option, drawing, PIVOTS[step])
+            add_large_layer(sheet, option, drawing, PIVOTS[step])
             if step == "sauce":
                 add_sauce(sheet, option, SAUCES[name], flame() if name in ("chili", "volcano") else None)
             elif step == "cheese":

@@ -123,21 +123,21 @@ def add_sliced(sheet, option, drawing_of):
 def sprites(sheet):
     for name, (color, fleck) in CRUSTS.items():
         option = f"crust_{name}"
-        add_layer(sheet, option, crust(mix(color, CREAM, 0.55), fleck), density=1)
-        add_layer(sheet, f"{option}/baked", crust(color, fleck), density=1)
+        add_large_layer(sheet, option, crust(mix(color, CREAM, 0.55), fleck))
+        add_large_layer(sheet, f"{option}/baked", crust(color, fleck))
         add_icon(sheet, option, place(crust(color, fleck), scale=(0.42, 0.54)), middle=2)
         add_sliced(sheet, option, lambda path: group(
             (place(line(path, weight=2), 0, down) for down in (THICKNESS - 1, THICKNESS / 2)),
             (place(fill(path, shade_of(color, 1)), 0, down) for down in range(THICKNESS - 1, 0, -2)),
             clip(path, crust_top(color, fleck, 0))))
     for name, color in SPREADS.items():
-        add_layer(sheet, f"spread_{name}", spread(color), density=1)
+        add_large_layer(sheet, f"spread_{name}", spread(color))
         add_sauce(sheet, f"spread_{name}", color)
         add_sliced(sheet, f"spread_{name}", lambda path: clip(path, spread(color)))
     for name, colors in MELTS.items():
         option = f"melt_{name}"
-        add_layer(sheet, option, melted(colors[:1] * 2) + shreds(colors, spots(120, 80, 46, 3)), density=1)
-        add_layer(sheet, f"{option}/baked", melted(colors), density=1)
+        add_large_layer(sheet, option, melted(colors[:1] * 2) + shreds(colors, spots(120, 80, 46, 3)))
+        add_large_layer(sheet, f"{option}/baked", melted(colors))
         holes = specks([(-20, 12, 0), (4, 18, 0), (24, 4, 0), (2, -14, 0)], colors[1:], 6, 5)
         add_icon(sheet, option, shape("M-44,-4 L16,-34 Q40,-28 44,-10 L44,24 L-44,34Z", colors[0], inner=holes
                                       + fill("M-44,-4 L16,-34 L50,-34 L44,-10Z", WHITE, 0.4)

@@ -81,10 +81,10 @@ def served():
 
 def sprites(sheet):
     for name, drawing in bowls().items():
-        add_layer(sheet, f"bowl_{name}", drawing)
+        add_large_layer(sheet, f"bowl_{name}", drawing)
         add_icon(sheet, f"bowl_{name}", place(hollow() + drawing, scale=(0.47, 0.62)), middle=-33)
     for name, color in ICES.items():
-        add_layer(sheet, f"ice_{name}", ice(color), PIVOTS["ice"])
+        add_large_layer(sheet, f"ice_{name}", ice(color), PIVOTS["ice"])
         add_layer(sheet, f"ice_{name}/spoonful", spoonful(color))
         add_icon(sheet, f"ice_{name}", ice(color), 0.52, -126)
     for name, color in SYRUPS.items():
