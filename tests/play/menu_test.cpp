@@ -9,9 +9,11 @@
 #include "data/data_param.h"
 #include "engine/anim/skeleton.h"
 #include "engine/ui/image.h"
+#include "frame/delivery_controller.h"
 #include "frame/dog_actor.h"
 #include "frame/loading_panel.h"
 #include "frame/order_card.h"
+#include "frame/ordering_panel.h"
 #include "frame/scene_names.h"
 #include "menu/comment.h"
 #include "menu/home_dog.h"
@@ -175,6 +177,17 @@ TEST_F(HomeMenu, TheMartIsEnteredFromItsIntroductionOrItsDoorAndLosesItsBadge) {
         bot->WaitForScene(scene::kDogmart);
         PlayHome(*bot);
     }
+}
+
+TEST_F(HomeMenu, DeliverysIntroductionGivesWayToTheOrderingPanel) {
+    LaunchHome(4);
+    DataParam::Get().openPopupDelivery = true;
+    ComeBack();
+    RunScript("tap GoToDelivery\nwait 1");
+    EXPECT_TRUE(DeliveryController::instance->storeDeliveryPanel->IsRunning());
+    EXPECT_FALSE(Shows("DeliveryIntroduction") || Shows("Delivery/Badge"));
+    EXPECT_EQ(Save().buttonMenu.openDelivery, Markers::kOpened);
+    PlayHome(*bot);
 }
 
 TEST_F(HomeMenu, TheFirstRunLeadsFromAnEmptyFolderToTheMenuAtLevelTwo) {

@@ -19,7 +19,7 @@ def seal():
     return both_sides(tail) + rosette + stamp
 
 
-def sprites(sheet):
+def add_to(sheet):
     for name, color in BALLOON_COLORS.items():
         sheet.add(f"certificate/balloon_{name}", balloon(color), density=1)
     sheet.add("certificate/confetti", fill("M-11,-7 Q0,-2 11,-7 L11,5 Q0,10 -11,5Z", WHITE))

@@ -53,7 +53,7 @@ def presents():
                        place(_present(MINT, WHITE), 38, 5, 0.66, 5)), 4)
 
 
-def sprites(sheet):
+def add_to(sheet):
     sheet.add("menu/fairy_lights", fairy_lights(), frame=(0, -6, 240, 60))
     sheet.add("menu/holly", holly())
     sheet.add("menu/garland", garland(), frame=(0, -30, 240, 130))

@@ -63,7 +63,7 @@ def halo():
     return line(outline, GOLD, 22, 0.35) + line(outline, GOLD, 12) + line(outline, WHITE, 5)
 
 
-def sprites(sheet):
+def add_to(sheet):
     sheet.add("menu/tea", place(bubble_tea(), scale=0.72, outline=4))
     sheet.add("menu/microphone", place(microphone(), scale=0.9))
     sheet.add("menu/ring_light", place(furniture.ring_light(), scale=1.15, outline=4, ink="#A58FD8"))
