@@ -36,7 +36,6 @@ protected:
     static StoreDeliveryPanel& Panel() { return static_cast<StoreDeliveryPanel&>(*Root().storeDeliveryPanel); }
     static DeliveryUI& Scene() { return *DeliveryUI::instance; }
     static ItemDeliveryController& Item(int index) { return *Scene().itemDeliveryController[index]; }
-    static bool Shows(const std::string& path) { return Target(path).Place().has_value(); }
     static std::vector<std::string> Cart() {
         std::vector<std::string> names;
         for (const auto& entry : Root().menuDeliverySave) names.push_back(entry.nameMenu);

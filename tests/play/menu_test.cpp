@@ -26,10 +26,6 @@ namespace {
 using testing::HasSubstr;
 using Markers = SaveData::ButtonMenuCheckIndex;
 
-bool Shows(const char* name) {
-    return !Target(name).Nodes().empty();
-}
-
 template <class T>
 size_t CountShown() {
     return sight::ActiveNodes([](const Node& node) { return node.Get<T>(); }).size();

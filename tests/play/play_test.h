@@ -31,6 +31,9 @@ protected:
     // Runs the bot's commands, one a line, and gives what they print.
     std::string RunScript(const std::string& lines);
 
+    // Whether a node of that name is active.
+    static bool Shows(const std::string& path) { return !Target(path).Nodes().empty(); }
+
     TemporaryFolder folder;
     BotOptions options;
     std::unique_ptr<Bot> bot;

@@ -36,10 +36,6 @@ const auto& Elements(int category) {
     return Content().shopDecorData.at(category).decorTypes;
 }
 
-bool Shows(const char* name) {
-    return !Target(name).Nodes().empty();
-}
-
 void ExpectTheRoomToShowWhatIsEquipped() {
     const RoomDecor& room = *Menu().room;
     const auto spriteOf = [](int category) { return FindSprite(Equipped(category)->elementSprite); };

@@ -1,4 +1,5 @@
 """What the Christmas look adds to the menu and to the shop."""
+from art.marts.noel.trimmings import holly, snowflake
 from art.pen import *
 
 PINE, PINE_SHADE, PINE_LINE = "#7CC88A", "#5BAE78", "#4A9468"
@@ -16,13 +17,6 @@ def fairy_lights():
                         for color, x, turn in ((RED, 30, 14), (GOLD, 90, -14), (SKY, 150, 14), (PINK, 210, -14)))
 
 
-def holly():
-    leaf = shape("M0,0 Q10,-4 10,-15 Q22,-8 28,-18 Q34,-6 50,-2 Q38,4 36,15 Q26,7 18,16 Q12,4 0,0Z", LEAF, LEAF_SHADE,
-                 (-2, -4), brush("M6,0 L40,-1", 3, LEAF_SHADE), weight=0.75)
-    berry = shape(oval(0, 0, 9), RED, RED_SHADE, (-2, -2), dot(-3, -3, 2.4, WHITE), weight=0.75)
-    return both_sides(place(leaf, 4, 0, 1, -16)) + group(place(berry, x, y) for x, y in ((0, -7), (-8, 6), (8, 6)))
-
-
 def garland():
     """A swag of pine between two bows, which repeats every 240 pixels."""
     hooks = points_along("M0,0 Q120,76 240,0", 10)
@@ -34,11 +28,6 @@ def garland():
     bow = inked(both_sides(loop) + shape(oval(0, 0, 7), RED), 3, darken(RED))
     snow = (brush(f"M{x - 10},{y - 8} Q{x},{y - 17} {x + 10},{y - 8}", 6, WHITE) for x, y in hooks)
     return inked(group(baubles, tufts, snow), 3, PINE_LINE) + bow + place(bow, 240, 0)
-
-
-def snowflake():
-    arms = group(place(line("M0,0 V-17 M-6,-15 L0,-9 L6,-15"), rotate=turn) for turn in range(0, 360, 60))
-    return inked(arms, 7, "#B9DDF5") + inked(arms, 3.5, WHITE)
 
 
 def _present(color, ribbon):
@@ -55,7 +44,7 @@ def presents():
 
 def add_to(sheet):
     sheet.add("menu/fairy_lights", fairy_lights(), frame=(0, -6, 240, 60))
-    sheet.add("menu/holly", holly())
+    sheet.add("menu/holly", holly(scale=1.2))
     sheet.add("menu/garland", garland(), frame=(0, -30, 240, 130))
-    sheet.add("menu/snowflake", snowflake())
+    sheet.add("menu/snowflake", snowflake(0, 0, 17, "#B9DDF5", 7) + snowflake(0, 0, 17, width=3.5))
     sheet.add("menu/presents", presents())
