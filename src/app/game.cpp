@@ -45,10 +45,7 @@ desktop::Host ServiceHost(Game& game, const DataFolder& folder, ServiceScreens& 
         game.Handle(FocusEvent{false});
         game.Handle(FocusEvent{true});
     };
-    host.setPaused = [](bool paused) {
-        World::Get().timeScale = paused ? 0 : 1;
-        DataController::ins->OnApplicationPause(paused);
-    };
+    host.setPaused = [&game](bool paused) { game.SetVideoShowing(paused); };
     host.eventLogged = [&game](const std::string& name) { game.eventLogged.Emit(name); };
     // The bot leaves the machine's browser and clipboard alone.
     if (!forPlayer) host.openInBrowser = host.copyToClipboard = [](const std::string&) { return true; };
@@ -114,11 +111,16 @@ void Game::Handle(const InputEvent& event) {
         DataController::ins->OnApplicationFocus(focus->focused);
     } else if (const auto* pause = std::get_if<PauseEvent>(&event)) {
         minimised = pause->paused;
-        Audio::Get().SetPaused(minimised);
-        DataController::ins->OnApplicationPause(minimised);
+        ApplyPause();
     } else if (std::holds_alternative<QuitEvent>(event)) {
         Quit();
     }
+}
+
+void Game::SetVideoShowing(bool showing) {
+    videoShowing = showing;
+    World::Get().timeScale = showing ? 0 : 1;
+    ApplyPause();
 }
 
 void Game::Step(float seconds) {
@@ -128,6 +130,12 @@ void Game::Step(float seconds) {
 void Game::Draw() {
     floors->engine.Draw(floors->window.PictureViewport());
     floors->window.Present();
+}
+
+void Game::ApplyPause() {
+    const bool paused = minimised || videoShowing;
+    Audio::Get().PauseTune(paused);
+    DataController::ins->OnApplicationPause(paused);
 }
 
 void Game::Quit() {

@@ -31,6 +31,8 @@ public:
     // Quitting loses the focus, which saves; it throws when the save cannot be stored.
     void Handle(const InputEvent& event);
 
+    // The game and its music stand still under a video.
+    void SetVideoShowing(bool showing);
     // One frame of that duration, all but its drawing.
     void Step(float seconds);
     void Draw();
@@ -41,10 +43,12 @@ public:
 private:
     struct Floors;
 
+    void ApplyPause();
     void Quit();
 
     std::unique_ptr<Floors> floors;
     bool minimised = false;
+    bool videoShowing = false;
     bool quit = false;
 };
 

@@ -14,12 +14,10 @@ namespace pup {
 namespace {
 
 constexpr int kLinkNeverPressed = 0;
-constexpr int kLinkRewarded = 2;
 
 }  // namespace
 
 void Setting::Created() {
-    setting = this;
     DataController::ins->signInChanged.Connect(*this, [this](bool signedIn) { sigoutGG->SetActive(signedIn); });
 }
 
@@ -118,7 +116,7 @@ void Setting::CheckLinkSocialNetwork(Node& mark, int state) {
 
 void Setting::RewardFirstVisit(int& state) {
     if (state != kLinkNeverPressed) return;
-    state = kLinkRewarded;
+    state = SaveData::ButtonMenuCheckIndex::kLinkRewarded;
     PopupProperty::popup->PopupMoney(kLinkReward);
 }
 

@@ -10,8 +10,6 @@ class Setting : public PopupManager {
 public:
     static constexpr int kLinkReward = 500;
 
-    static inline Ref<Setting> setting;
-
     // The two looks of each toggle. `sound` is the music.
     Ref<Node> soundOn;
     Ref<Node> soundOff;

@@ -9,6 +9,7 @@
 #include "engine/scene/asset_error.h"
 #include "engine/scene/world.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/temporary_folder.h"
 
 namespace pup {
@@ -53,6 +54,31 @@ TEST_F(Sound, WithoutADeviceClipsAreStillCheckedAndAnnounced) {
     EXPECT_EQ(played, "hum hum ");
 }
 
+TEST_F(Sound, AMissingSoundCardLeavesStandardErrorAlone) {
+    setenv("AUDIODEV", "no-such-card", true);
+    testing::internal::CaptureStderr();
+    Open("alsa");
+    LogError("still heard");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "pupcast: still heard\n");
+    unsetenv("AUDIODEV");
+}
+
+// The bot plays without a device, so nothing else decodes them.
+TEST_F(Sound, TheMixerPlaysEveryBakedClip) {
+    const std::filesystem::path baked = AssetFolder() / "sound";
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    Audio audio(baked, Audio::Output::Device);
+    World world;
+    auto& source = world.SceneRoot().Add<AudioSource>();
+    for (const auto& file : std::filesystem::directory_iterator(baked)) {
+        if (file.path().extension() == ".wav") source.PlayOneShot(file.path().stem());
+        if (file.path().extension() != ".ogg") continue;
+        source.Play(file.path().stem());
+        EXPECT_TRUE(Mix_PlayingMusic()) << file.path();
+    }
+    EXPECT_NE(source.Tune(), "");
+}
+
 TEST_F(Sound, SourcesOverlapAndAreMutedAndStoppedApart) {
     Audio audio = Open("dummy");
     World world;
@@ -76,10 +102,11 @@ TEST_F(Sound, SourcesOverlapAndAreMutedAndStoppedApart) {
     EXPECT_TRUE(Mix_PlayingMusic());
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
 
-    audio.SetPaused(true);
-    EXPECT_TRUE(Mix_PausedMusic() && Mix_Paused(0));
-    audio.SetPaused(false);
-    EXPECT_FALSE(Mix_PausedMusic() || Mix_Paused(0));
+    audio.PauseTune(true);
+    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_FALSE(Mix_Paused(0));
+    audio.PauseTune(false);
+    EXPECT_FALSE(Mix_PausedMusic());
     music.Stop();
     EXPECT_FALSE(Mix_PlayingMusic());
     EXPECT_THAT([&] { effects.PlayOneShot("broken"); }, ThrowsMessage<AssetError>(HasSubstr("broken.wav")));

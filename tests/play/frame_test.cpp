@@ -3,6 +3,7 @@
 #include "bot/plays/menu.h"
 #include "bot/sight.h"
 #include "data/data_controller.h"
+#include "engine/audio/audio.h"
 #include "frame/loading_panel.h"
 #include "frame/music_controller.h"
 #include "frame/scene_names.h"
@@ -74,8 +75,11 @@ TEST_F(FrameTest, AWatchedVideoPaysAndASkippedOneDoesNot) {
             "Test", "", [&] { ++paid; }, [&] { ++refused; });
         bot->WaitFor("SkipVideo");
         EXPECT_FALSE(bot->CanPress("Settings"));
+        bot->Step();
+        EXPECT_TRUE(Audio::Get().IsTunePaused());
         ASSERT_TRUE(watch ? bot->WatchVideo() : bot->SkipVideo());
         bot->Wait(0.5f);
+        EXPECT_FALSE(Audio::Get().IsTunePaused());
         EXPECT_EQ(paid, watch ? 1 : 0);
         EXPECT_EQ(refused, 1);
     }

@@ -16,8 +16,9 @@ Audio::Audio(std::filesystem::path clipFolder, Output output) : folder(std::move
 
 Audio::~Audio() = default;
 
-void Audio::SetPaused(bool paused) {
-    if (mixer) mixer->SetPaused(paused);
+void Audio::PauseTune(bool paused) {
+    tunePaused = paused;
+    if (mixer) mixer->PauseTune(paused);
 }
 
 const std::filesystem::path& Audio::FileOf(const std::string& clip) const {

@@ -25,8 +25,10 @@ public:
     Signal<const std::string&, const AudioSource&> played;
 
     bool HasClip(const std::string& clip) const { return files.contains(clip); }
-    // Holds what is playing, as during a video. Effects started meanwhile are heard.
-    void SetPaused(bool paused);
+    // Holds the tune where it is, as during a video. Effects ring out: held, their tails would come back out of
+    // nowhere.
+    void PauseTune(bool paused);
+    bool IsTunePaused() const { return tunePaused; }
 
 private:
     friend class AudioSource;
@@ -37,6 +39,7 @@ private:
     std::filesystem::path folder;
     std::map<std::string, std::filesystem::path> files;
     std::unique_ptr<Mixer> mixer;  // Empty when silent.
+    bool tunePaused = false;
 };
 
 }  // namespace pup

@@ -8,6 +8,7 @@
 
 #include "engine/scene/asset_error.h"
 #include "platform/log.h"
+#include "platform/quiet_libraries.h"
 
 namespace pup {
 namespace {
@@ -25,6 +26,8 @@ int MixerVolume(float loudness) {
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
+    // Without a sound card, the system's sound library complains at length.
+    const QuietLibraries quiet;
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
         Mix_AllocateChannels(kChannels);
@@ -51,7 +54,7 @@ void Mixer::PlayTune(Owner owner, const std::filesystem::path& file, bool loop, 
     tuneOwner = owner;
     Mix_VolumeMusic(MixerVolume(loudness));
     Mix_PlayMusic(tune, loop ? kForever : 1);
-    if (paused) Mix_PauseMusic();
+    if (tunePaused) Mix_PauseMusic();
 }
 
 void Mixer::PlayEffect(Owner owner, const std::filesystem::path& file, float loudness) {
@@ -78,15 +81,9 @@ void Mixer::SetLoudness(Owner owner, float loudness) {
     }
 }
 
-void Mixer::SetPaused(bool pause) {
-    paused = pause;
-    if (paused) {
-        Mix_Pause(kEveryChannel);
-        Mix_PauseMusic();
-    } else {
-        Mix_Resume(kEveryChannel);
-        Mix_ResumeMusic();
-    }
+void Mixer::PauseTune(bool pause) {
+    tunePaused = pause;
+    tunePaused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 Mix_Chunk* Mixer::Effect(const std::filesystem::path& file) {

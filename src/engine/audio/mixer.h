@@ -27,7 +27,7 @@ public:
     void PlayEffect(Owner owner, const std::filesystem::path& file, float loudness);
     void Stop(Owner owner);
     void SetLoudness(Owner owner, float loudness);
-    void SetPaused(bool pause);
+    void PauseTune(bool pause);
 
 private:
     static constexpr int kChannels = 32;
@@ -41,7 +41,7 @@ private:
     std::array<Owner, kChannels> channelOwners{};
     _Mix_Music* tune = nullptr;
     Owner tuneOwner = nullptr;
-    bool paused = false;
+    bool tunePaused = false;
 };
 
 }  // namespace pup

@@ -4,6 +4,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/scene/world.h"
+#include "frame/music_controller.h"
 #include "scenes/frame/wallpaper.h"
 #include "scenes/kit/kit.h"
 
@@ -80,7 +81,8 @@ Node& Ask(const Question& question, std::function<void(bool)> closed) {
 }
 
 // A dog dances under an arch of snacks, which hop in one after another.
-void BuildVideoShow(Node& screen) {
+void BuildVideoShow(ServiceScreen& owner) {
+    Node& screen = owner.node;
     kit::Wash(screen, "Backdrop", kit::kLilac).node.Add<Blocker>();
     BuildWallpaper(screen);
     kit::Sunburst(screen, {0, -20}, 900, kit::kWhite);
@@ -92,6 +94,7 @@ void BuildVideoShow(Node& screen) {
                                     std::pair{"ice_cream", Vec2{180, 296}}, std::pair{"pizza", Vec2{280, 190}}}) {
         Node& spot = kit::Group(screen, {.name = "Snack", .at = at, .scale = 1.3f});
         kit::PopIn(spot, delay += 0.3f);
+        owner.CallAfter("Pop", delay, [] { Sounds().PlaySoundNonButton(button::kChooseOption); });
         kit::Sway(kit::WorldSprite(spot, {.sprite = std::string("doodle/") + snack}).node, 12, 1 + delay / 4);
     }
     kit::Label(screen, {.at = {0, -410}, .size = {600, 100}, .term = "video_promise", .style = kit::kTitle.Sized(34)});
@@ -101,7 +104,7 @@ void BuildVideoShow(Node& screen) {
 
 void DesktopScreens::ShowVideoBreak(std::function<void(bool)> closed) {
     ServiceScreen& screen = OpenScreen("VideoBreak", std::move(closed));
-    BuildVideoShow(screen.node);
+    BuildVideoShow(screen);
     kit::Button(screen.node,
                 {.name = "SkipVideo",
                  .at = {-134, -68},

@@ -9,7 +9,7 @@ Text& BuildNotice(Node& host, std::string term, Action gone) {
     constexpr float kSeconds = 2.2f;
     constexpr float kFadeStart = kSeconds - 0.3f;
     constexpr float kHeight = 200;
-    Node& card = kit::Picture(host, {.name = "Card", .size = {600, 128}, .sprite = "ui/card_cream"}).node;
+    Node& card = kit::Picture(host, {.name = "Card", .size = {600, 128}, .sprite = "ui/card_gold"}).node;
     kit::Icon(card, "profile", {70, 4}, 100, kit::kLeft);
     Text& message = kit::Label(card, {.name = "Message", .at = {50, 4}, .size = {440, 96}, .term = std::move(term)});
 
