@@ -99,6 +99,16 @@ TEST_F(FrameTest, SigningInTakesAConfirmation) {
     EXPECT_FALSE(Save().boolValue.siginGG);
 }
 
+TEST_F(FrameTest, ASignInMayEndWhenTheSettingsAreGone) {
+    LaunchToMenu();
+    TapInSettings("SignIn");
+    Cover().OpenMe(scene::kMenu);
+    bot->WaitUntil("the new menu", [] { return !IsCoverShown(); });
+    bot->Tap("SignInYes");
+    TapInSettings("SignOut");
+    EXPECT_FALSE(Save().boolValue.siginGG);
+}
+
 TEST_F(FrameTest, TheConsentFormHoldsTheLaunchUntilItIsAnswered) {
     Set("consentRequired=true");
     Launch();
