@@ -34,9 +34,9 @@ def _drop_hint():
 
 def _add_cups(sheet):
     for name, cup in cups.CUPS.items():
-        sheet.add(f"tea/back/{name}", cups.back(cup), density=1)
-        sheet.add(f"tea/drink/{name}", cups.drink(cup), density=1, outline=cups.slices(cup))
-        sheet.add(f"tea/front/{name}", cups.front(cup), density=1.25)
+        sheet.add(f"tea/back/{name}", cups.back(cup), density=1, group=name)
+        sheet.add(f"tea/drink/{name}", cups.drink(cup), density=1, outline=cups.slices(cup), group=name)
+        sheet.add(f"tea/front/{name}", cups.front(cup), density=1.25, group=name)
         _icon(sheet, name, cups.whole(cup), -2, 0.18)
     sheet.add("tea/bubbles", cups.bubbles())
     sheet.add("tea/cover", rectangle(-260, 0, 520, 560, WHITE), frame=(-260, 0, 520, 560), density=0.1)
@@ -55,13 +55,13 @@ def _add_options(sheet):
         sheet.add(f"tea/flavour/{name}", place(emblem, scale=0.6, outline=3), density=2, group="icons")
     for name, lid in LIDS.items():
         _icon(sheet, name, lid, 12, 0.25)
-        sheet.add(f"tea/lid/{name}", lid, density=1.25)
+        sheet.add(f"tea/lid/{name}", lid, density=1.25, group="trimmings")
     for name, sleeve in SLEEVES.items():
         _icon(sheet, name, sleeve, -2, (0.27, 0.36), -10)
-        sheet.add(f"tea/sleeve/{name}", sleeve, density=1.25)
+        sheet.add(f"tea/sleeve/{name}", sleeve, density=1.25, group="trimmings")
     for name, (straw, sunk) in STRAWS.items():
         _icon(sheet, name, place(straw, 0, 108), 0, 0.42, 20)
-        sheet.add(f"tea/straw/{name}", sunk + straw, density=1.25)
+        sheet.add(f"tea/straw/{name}", sunk + straw, density=1.25, group="trimmings")
 
 
 def _add_machine(sheet):
@@ -69,7 +69,7 @@ def _add_machine(sheet):
              "eyes": machine.eyes(False), "happy_eyes": machine.eyes(True), "pipe": machine.pipe(),
              "stream": machine.stream(), "splash": machine.splash()}
     for name, part in parts.items():
-        sheet.add(f"tea/machine/{name}", part)
+        sheet.add(f"tea/machine/{name}", part, density=1.25, group="machine")
 
 
 def sprites(sheet):
