@@ -29,6 +29,9 @@ const content::Water& TeaCup::Levels() const {
 
 void TeaCup::Drain(float depth) {
     cover->position.y -= depth;
+    // Set free, the topping sinks onto the pearls rather than being carried through them.
+    if (topping && topping->Parent() != postObject.Get()) topping->SetParentInPlace(*postObject);
+    risingToppingCollider->position.y -= depth;
 }
 
 bool TeaCup::IsEmpty() const {
