@@ -14,8 +14,8 @@ _GONE = 5.4
 def tea():
     """A skin is one of each part: "cup/round_cup", "lid/none" and so on."""
     rig = Rig("tea")
-    rig.part("straw", at=STRAW_AT, rotate=STRAW_TILT)
     rig.part("cup")
+    rig.part("straw", at=STRAW_AT, rotate=STRAW_TILT)
     rig.part("sleeve", at=SLEEVE_AT)
     rig.part("lid", at=(0, RIM))
     for name in CUPS:

@@ -96,11 +96,6 @@ def _shifted(cup):
     return polygon((x - 36, y - 14) for x, y in points_along(cup.inside))
 
 
-def bubbles():
-    return group(dot(x, y, radius, WHITE, 0.55) for x, y, radius in (
-        (-30, -30, 5), (58, 24, 4), (-72, 52, 3.5), (90, -20, 3.5), (14, 70, 3), (-84, -120, 4), (40, -140, 5)))
-
-
 def slices(cup):
     """The inside as a stack of trapezia, from which the game takes the cup's walls and its width at any height."""
     corners = [(168, RIM)] + points_along(f"M152,-40 {cup.wall}", 5)

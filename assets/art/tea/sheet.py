@@ -38,7 +38,6 @@ def _add_cups(sheet):
         sheet.add(f"tea/drink/{name}", cups.drink(cup), density=1, outline=cups.slices(cup), group=name)
         sheet.add(f"tea/front/{name}", cups.front(cup), density=1.25, group=name)
         _icon(sheet, name, cups.whole(cup), -2, 0.18)
-    sheet.add("tea/bubbles", cups.bubbles())
     sheet.add("tea/cover", rectangle(-260, 0, 520, 560, WHITE), frame=(-260, 0, 520, 560), density=0.1)
     sheet.add("tea/surface", ellipse(0, 0, 150, 15, WHITE))
 

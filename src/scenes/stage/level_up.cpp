@@ -120,8 +120,8 @@ Node& BuildLevelUpPanel(Node& parent) {
     Animator& dusk = sky.node.Add<Animator>();
     dusk.defaultState = "FadeIn";
     dusk.AddState(dusk.defaultState, kFadeSeconds).Track(sky.node, Channel::Opacity, {{0, 0}, {kFadeSeconds, 1}});
-    kit::PopIn(kit::Sunburst(panel.node, {0, -170}, 900, kit::kRose), 0.3f);
-    kit::PopIn(kit::Ribbon(panel.node, {.at = {0, 490}, .size = {580, 128}, .term = "level_title"}).node, 0.3f);
+    kit::PopIn(kit::Sunburst(panel.node, {0, -170}, 900, kit::kRose), kFadeSeconds);
+    kit::PopIn(kit::Ribbon(panel.node, {.at = {0, 490}, .size = {580, 128}, .term = "level_title"}).node, kFadeSeconds);
 
     Skeleton& skeleton = kit::Rig(panel.node, {.at = {0, -430}, .rig = "level_box"});
     skeleton.blendSeconds = 0;

@@ -109,9 +109,6 @@ void BuildDrink(TeaCup& cup, Node& holder) {
     cup.cupMask = kit::WorldSprite(holder, {.name = "Drink", .order = kDrink});
     cup.cupMask->liquid.emplace();
     cup.cupMask->masking = Masking::Inside;
-    SpriteRenderer& bubbles = kit::WorldSprite(holder, {.name = "Bubbles", .sprite = "tea/bubbles", .order = kDrink});
-    bubbles.masking = Masking::Inside;
-    kit::Bob(bubbles.node, 0.08f, 3);
     cup.cover = AddMask(holder, "Cover", kNoLiquid, kDrink);
 
     auto& look = holder.Add<DrinkLook>();
