@@ -92,7 +92,8 @@ def ride():
         puff = f"puff{beat % 2}"
         start = beat * 0.28
         riding.move(puff, (start, 0, 0, "OutQuad"), (start + 0.54, -130, -40, "Step"))
-        riding.scale(puff, (start, 0.3, "OutQuad"), (start + 0.54, 1.5, "Step")).fade(puff, (start, 1), (start + 0.54, 0, "Step"))
+        riding.scale(puff, (start, 0.3, "OutQuad"), (start + 0.54, 1.5, "Step"))
+        riding.fade(puff, (start, 1), (start + 0.54, 0, "Step"))
     return rig
 
 

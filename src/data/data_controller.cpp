@@ -188,6 +188,12 @@ void DataController::OnApplicationPause(bool paused) {
     Outside().ads.OnApplicationPause(paused);
 }
 
+float LevelProgress() {
+    const auto& required = DataController::ins->levelExpRequire;
+    const size_t next = Save().level.dayCount + 1;
+    return next < required.size() ? static_cast<float>(Save().level.scale) / static_cast<float>(required[next]) : 1;
+}
+
 void AddCoins(int amount) {
     int& coins = Save().level.playerMoney;
     coins = static_cast<int>(std::min<int64_t>(int64_t{coins} + amount, std::numeric_limits<int>::max()));

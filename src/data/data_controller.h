@@ -82,6 +82,8 @@ inline SaveData& Save() {
 
 // Credits coins. The total stops at the largest that the save can hold.
 void AddCoins(int amount);
+// How full the bar to the next level is, from 0 to 1. The last level's is full.
+float LevelProgress();
 
 // The main content table.
 inline const content::ScriptObject& Content() {

@@ -9,6 +9,7 @@
 #include "delivery/item_delivery_controller.h"
 #include "engine/scene/pool.h"
 #include "engine/text/localisation.h"
+#include "engine/text/markup.h"
 #include "engine/ui/image.h"
 #include "frame/delivery_controller.h"
 #include "frame/end_delivery_panel.h"
@@ -63,7 +64,7 @@ void DeliveryUI::EndPhotoTaken(Node& panel) {
 void DeliveryUI::Started() {
     DisplayCoinText();
     boxDelivery->OpenMe();
-    nameDogText->text = Save().name.playerName;
+    nameDogText->text = EscapeMarkup(Save().name.playerName);
     DisplayLevel();
     Sounds().PlayMusic(true, music::kDelivery);
 }
@@ -73,11 +74,8 @@ void DeliveryUI::DisplayCoinText() {
 }
 
 void DeliveryUI::DisplayLevel() {
-    const auto& level = Save().level;
-    const auto& required = DataController::ins->levelExpRequire;
-    const int next = level.dayCount + 1;
-    levelText->text->text = Translate("level") + " " + std::to_string(next);
-    levelImg->fillAmount = next < std::ssize(required) ? static_cast<float>(level.scale) / required[next] : 1;
+    levelText->text->text = Translate("level") + " " + std::to_string(Save().level.dayCount + 1);
+    levelImg->fillAmount = LevelProgress();
 }
 
 Routine DeliveryUI::DelayTakePicture() {

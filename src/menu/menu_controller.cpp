@@ -77,10 +77,7 @@ void MenuController::DisplayLevelText() {
 }
 
 void MenuController::DisplayDayBar() {
-    const auto& required = DataController::ins->levelExpRequire;
-    const size_t next = Save().level.dayCount + 1;
-    dayCount->fillAmount =
-        next < required.size() ? static_cast<float>(Save().level.scale) / static_cast<float>(required[next]) : 1;
+    dayCount->fillAmount = LevelProgress();
 }
 
 void MenuController::Xmas() {

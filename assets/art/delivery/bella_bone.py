@@ -35,7 +35,8 @@ def spaghetti():
 
     def twirl(turns):
         tail = tube("M-14,10 C-26,34 -4,44 -16,66", PASTA, 7, weight=0.7)
-        coils = (tube(f"M-24,{y} Q0,{y + 12} 24,{y - 4}", PASTA, 9, weight=0.7) for y in range(18, 18 - 11 * turns, -11))
+        coils = (tube(f"M-24,{y} Q0,{y + 12} 24,{y - 4}", PASTA, 9, weight=0.7)
+                 for y in range(18, 18 - 11 * turns, -11))
         return group(tail, coils, ellipse(4, 24 - 9 * turns, 12, 5, RED))
 
     return Dish("spaghetti", stages, (on_fork(twirl(3) + _meatball(-4, -22)), on_fork(twirl(2))))
@@ -56,7 +57,8 @@ def _skewer(left, slid=False):
 
 
 def skewers():
-    platter = shape(box(-102, -66, 204, 66, 26, 4), SKY, SKY_SHADE, (-2, -8), line(box(-88, -56, 176, 42, 18), WHITE, 3.4))
+    platter = shape(box(-102, -66, 204, 66, 26, 4), SKY, SKY_SHADE, (-2, -8),
+                    line(box(-88, -56, 176, 42, 18), WHITE, 3.4))
     bed = group(herb(-50, -48, -52, 1.6), herb(-40, -50, -14, 1.9), citrus(68, -34, 21, GOLD))
     stages = []
     for bites_left in range(6, -1, -1):
@@ -95,13 +97,16 @@ def cherry_float():
     fizz = group(line(oval(x, y, 4), WHITE, 2.2) for x, y in ((-24, -96), (20, -104), (4, -80), (-10, -60), (26, -76)))
     cherry = line("M0,-10 Q2,-22 12,-26", weight=0.7) + shape(oval(0, 0, 12), RED, RED_SHADE, (-3, -3),
                                                               dot(-4, -4, 3, WHITE), weight=0.8)
-    scoop = shape("M-38,6 C-44,-46 44,-46 38,6Z", CREAM, CREAM_SHADE, inner=highlight("M-26,-10 Q-22,-22 -10,-26", 5, 1))
+    scoop = shape("M-38,6 C-44,-46 44,-46 38,6Z", CREAM, CREAM_SHADE,
+                  inner=highlight("M-26,-10 Q-22,-22 -10,-26", 5, 1))
     sipper = "M8,-56 L44,-184"
     levels = sinking(goblet, PINK, (-120, -98, -74), fizz)
-    toppings = (place(scoop, -8, -128) + place(cherry, -10, -166), place(scoop, -8, -124, 0.7) + place(cherry, -10, -152),
+    toppings = (place(scoop, -8, -128) + place(cherry, -10, -166), place(scoop, -8, -124, 0.7)
+                + place(cherry, -10, -152),
                 None, None)
     front = highlight("M-44,-112 Q-42,-84 -28,-66", 6) + shape(box(-61, -134, 122, 12, 6), WHITE, CHINA_SHADE, (0, -4))
-    return Dish("cherry_float", [group(foot, straw(sipper, SKY), topping, level, seen_through(goblet, sipper, SKY), front,
+    return Dish("cherry_float",
+                [group(foot, straw(sipper, SKY), topping, level, seen_through(goblet, sipper, SKY), front,
                                        not topping and place(cherry, 2, -58))
                                  for topping, level in zip(toppings, levels)])
 

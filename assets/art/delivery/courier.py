@@ -37,7 +37,8 @@ def scooter():
                  " Q166,-150 132,-70 Q118,-48 90,-48 H-190 Q-206,-48 -206,-66Z", MINT, MINT_SHADE, (-6, -10),
                  highlight("M-186,-92 Q-180,-138 -130,-146", 10) + place(paw_mark(WHITE), -112, -100, 1.1))
     mudguard = shape("M84,-62 C86,-140 206,-136 212,-64 Q150,-84 84,-62Z", CREAM, CREAM_SHADE)
-    lamp = shape(box(96, -282, 60, 50, 22), MINT, MINT_SHADE) + shape(oval(156, -257, 14, 22), GOLD, GOLD_SHADE, (-2, -3))
+    lamp = group(shape(box(96, -282, 60, 50, 22), MINT, MINT_SHADE),
+                 shape(oval(156, -257, 14, 22), GOLD, GOLD_SHADE, (-2, -3)))
     jacket = shape("M-84,-180 C-96,-250 -66,-300 -20,-300 C26,-300 44,-240 30,-180Z", RED, RED_SHADE, (-9, -4),
                    rectangle(-100, -222, 160, 14, CREAM))
     leg = tube("M-30,-186 Q34,-186 36,-116", RIDER.coat, 40) + shape(oval(48, -102, 34, 19), RIDER.coat, RIDER.shade)

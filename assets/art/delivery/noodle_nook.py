@@ -17,7 +17,8 @@ def _ramen_toppings():
                 dot(1, 0, 11, GOLD_SHADE) + dot(0, -1, 8.5, "#FFC23E") + dot(-3, -4, 2.5, WHITE), weight=0.75)
     pork = shape(oval(0, 0, 28, 21), "#F9CDBB", inner=line(oval(0, 0, 25, 18), TOASTED, 7)
                  + brush("M-12,4 C-10,-12 14,-10 10,2 Q6,8 0,4", 4, "#E9A391"), weight=0.75)
-    swirl = shape(puff(ring(9, 17, 14)), WHITE, inner=brush("M0,0 C6,-2 6,7 -1,7 C-12,6 -9,-9 2,-8 Q9,-7 11,-1", 4, PINK),
+    swirl = shape(puff(ring(9, 17, 14)), WHITE,
+                  inner=brush("M0,0 C6,-2 6,7 -1,7 C-12,6 -9,-9 2,-8 Q9,-7 11,-1", 4, PINK),
                   weight=0.7)
     nori = shape(box(-22, -34, 44, 60, 5), NORI, darken(NORI), (-5, 0), brush("M-12,-24 L-12,0", 3, "#7C9A7C"),
                  weight=0.8)
@@ -41,7 +42,8 @@ def ramen():
         onions = (place(line(oval(0, 0, 5, 3.5), LEAF_SHADE, 3.4), x, y)
                   for x, y in ((-6, -98), (8, -90), (-14, -86), (12, -104), (-76, -100), (76, -104))[:left + 1])
         soup = group(ellipse(0, -102, 96, 28, BROTH), left and waves, onions)
-        inside = shape(rim, CREAM, CREAM_SHADE, (6, 8), place(place(soup, 0, 102), 0, eaten * 3 - 102, 1 - eaten * 0.07))
+        inside = shape(rim, CREAM, CREAM_SHADE, (6, 8),
+                       place(place(soup, 0, 102), 0, eaten * 3 - 102, 1 - eaten * 0.07))
         toppings = place(_ramen_toppings()[:max(0, left - 1)], -eaten * 3, eaten * 5)
         stages.append(group(bowl, inside, toppings, eaten < 3 and steam(-22, -146)))
 
@@ -91,7 +93,8 @@ def taiyaki():
     fish = group(shape("M-34,-44 Q-16,-76 12,-64 Q34,-62 38,-30Z", CRUST, CRUST_SHADE, (-3, -3),
                        group(brush(f"M{x},-44 L{x + 6},-60", 4, TOASTED) for x in (-14, 2, 17))),
                  shape("M-14,44 Q4,72 26,58 L26,34Z", CRUST, CRUST_SHADE),
-                 shape("M46,-12 Q72,-50 98,-46 Q108,-22 98,0 Q108,22 98,46 Q72,50 46,12Z", CRUST, CRUST_SHADE, inner=ribs),
+                 shape("M46,-12 Q72,-50 98,-46 Q108,-22 98,0 Q108,22 98,46 Q72,50 46,12Z", CRUST, CRUST_SHADE,
+                       inner=ribs),
                  shape("M-92,2 C-88,-62 22,-70 62,-12 Q66,0 62,12 C22,68 -84,62 -92,2Z", CRUST, CRUST_SHADE,
                        inner=features))
     whole = place(fish, -2, -76, 0.98, 28)
@@ -102,11 +105,14 @@ def taiyaki():
 def matcha():
     glass = "M-52,-142 L52,-142 C56,-90 52,-40 42,-14 Q38,0 24,0 L-24,0 Q-38,0 -42,-14 C-52,-40 -56,-90 -52,-142Z"
     milk = fill("M-60,-46 Q-30,-70 -4,-48 T60,-56 V10 H-60Z", CREAM)
-    beans = group(ellipse(x, y, 8, 6, BEAN, rotate=x * 5) for x, y in ((-24, -10), (-7, -8), (10, -11), (26, -10), (0, -20)))
+    beans = group(ellipse(x, y, 8, 6, BEAN, rotate=x * 5)
+                  for x, y in ((-24, -10), (-7, -8), (10, -11), (26, -10), (0, -20)))
     cream = group(shape(puff(((-48, -140), (-30, -160), (0, -170), (30, -160), (48, -140)), 0.62), WHITE, CREAM_SHADE,
-                        inner=specks(LEAF_SHADE, ((-24, -156), (-6, -164), (10, -154), (26, -152)))), sprig(-14, -166, 0.6))
+                        inner=specks(LEAF_SHADE, ((-24, -156), (-6, -164), (10, -154), (26, -152)))),
+                  sprig(-14, -166, 0.6))
     levels = sinking(glass, MATCHA, (-128, -92, -52), milk + beans, ice(-20, 22, -14) + ice(18, 30, 20))
-    front = group(highlight("M-41,-122 Q-43,-80 -37,-48", 7), shape(box(-58, -148, 116, 13, 6), WHITE, CHINA_SHADE, (0, -4)))
+    front = group(highlight("M-41,-122 Q-43,-80 -37,-48", 7),
+                  shape(box(-58, -148, 116, 13, 6), WHITE, CHINA_SHADE, (0, -4)))
     sipper = "M-12,-22 L30,-186"
     return Dish("matcha", [group(straw(sipper, LEAF_SHADE), index == 0 and cream, level,
                                  seen_through(glass, sipper, LEAF_SHADE), front) for index, level in enumerate(levels)])

@@ -9,7 +9,8 @@ _ORNAMENT_INK = "#C08F84"
 
 def box_body():
     badge = shape(puff(ring(12, 46, y=-76), 0.7), CREAM, inner=place(paw_mark(PINK), 0, -77, 1.3), weight=0.8)
-    label = place(shape(box(-28, -20, 56, 40, 6), WHITE, inner=line("M-17,-8 H17 M-17,2 H6 M-17,11 H12", GREY_SHADE, 3.4),
+    label = place(shape(box(-28, -20, 56, 40, 6), WHITE,
+                        inner=line("M-17,-8 H17 M-17,2 H6 M-17,11 H12", GREY_SHADE, 3.4),
                         weight=0.6), 92, -44, rotate=-7)
     return shape(box(-138, -LID_HEIGHT - 6, 276, LID_HEIGHT + 6, 20, 5), CARD, CARD_SHADE, (-14, -8),
                  group(rectangle(-22, -190, 44, 200, PINK), rectangle(-150, -190, 300, 50, SHADOW, 0.14),
@@ -55,4 +56,5 @@ def sprites(sheet):
     sheet.add("delivery/doily", doily())
     sheet.add("delivery/done", done_mark())
     for table, ornament in ornaments().items():
-        sheet.add(f"delivery/ornament/{table}", shadow(0, 0, 50, 10, 0.2) + inked(ornament, 3.5, _ORNAMENT_INK), density=1)
+        sheet.add(f"delivery/ornament/{table}", shadow(0, 0, 50, 10, 0.2) + inked(ornament, 3.5, _ORNAMENT_INK),
+                  density=1)

@@ -47,8 +47,10 @@ def noodle_bar():
 
 
 def cafe():
-    egg = group(shape(smooth(((-42, 2), (-30, -22), (-2, -24), (26, -28), (44, -6), (34, 18), (4, 22), (-24, 24))), WHITE,
-                      CREAM_SHADE), shape(oval(0, -2, 18, 17), GOLD, GOLD_SHADE, (-2, -3), weight=0.7), face(0, -2, 0.46))
+    egg = group(shape(smooth(((-42, 2), (-30, -22), (-2, -24), (26, -28), (44, -6), (34, 18), (4, 22), (-24, 24))),
+                      WHITE,
+                      CREAM_SHADE), shape(oval(0, -2, 18, 17), GOLD, GOLD_SHADE, (-2, -3), weight=0.7),
+                face(0, -2, 0.46))
     door = _window("M32,0 V-56 C32,-82 76,-82 76,-56 V0Z", rectangle(30, -36, 50, 40, SKY), dot(41, -26, 3.4))
     return group(_wall(ROSE, 190, 128), shape(box(-102, -136, 204, 16, 7), WHITE, CREAM_SHADE, (0, -4)),
                  _window(box(-80, -90, 96, 62, 8), line("M-32,-90 V-28", WHITE, 4), highlight("M-70,-48 L-56,-66", 5)),

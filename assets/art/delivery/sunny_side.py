@@ -49,7 +49,8 @@ def omelette():
     ketchup = "M-52,-78 Q-44,-112 -32,-92 T-10,-92 T14,-92 T38,-86 T56,-70"
     dome = shape("M-84,-38 C-84,-92 -44,-122 0,-122 C44,-122 84,-92 84,-38 C70,-10 -70,-10 -84,-38Z", YOLK, YOLK_SHADE,
                  (-8, -9), group(line(ketchup, RED_SHADE, 13), place(line(ketchup, RED, 9), -1, -2),
-                                 highlight("M-72,-52 Q-70,-72 -62,-84", 6), ellipse(-20, -54, 4, 5), ellipse(20, -54, 4, 5),
+                                 highlight("M-72,-52 Q-70,-72 -62,-84", 6), ellipse(-20, -54, 4, 5),
+                                 ellipse(20, -54, 4, 5),
                                  brush("M-7,-48 Q0,-39 7,-48", 4), both_sides(blush(36, -45, 12, 8))))
     flag = tube("M-26,-112 L-32,-176", WOOD, 3, weight=0.6) + shape(
         "M-32,-178 Q-8,-184 16,-176 L18,-146 Q-6,-152 -29,-146Z", SKY, inner=place(paw_mark(WHITE), -7, -164, 0.45),
@@ -73,7 +74,8 @@ def croissant():
     def roll(x, y, turn, size):
         layers = group(brush(f"M{across},-44 Q{across * 1.5},0 {across * 0.7},40", 3.4, TOASTED, 0.7)
                        for across in (-14, 14))
-        lobe = shape("M-32,-40 Q0,-62 32,-40 C40,-10 32,24 18,44 Q0,54 -18,44 C-32,24 -40,-10 -32,-40Z", CRUST, CRUST_SHADE,
+        lobe = shape("M-32,-40 Q0,-62 32,-40 C40,-10 32,24 18,44 Q0,54 -18,44 C-32,24 -40,-10 -32,-40Z", CRUST,
+                     CRUST_SHADE,
                      (-5, -9), ellipse(0, -26, 26, 20, "#EE9C44") + layers + highlight("M-22,-30 Q-14,-42 2,-43", 6))
         return place(lobe, x, y, size, turn)
 

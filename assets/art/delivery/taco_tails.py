@@ -11,7 +11,8 @@ CHEESE = "#FFB53C"
 def taco():
     lettuce = shape(puff(ring(17, 88, 92, y=-30), 0.56), LEAF, LEAF_SHADE, weight=0.85)
     mince = shape(puff(ring(19, 78, 80, y=-28, turn=9), 0.56), MINCE, COCOA_SHADE, weight=0.8)
-    tomatoes = (place(shape(box(-10, -10, 20, 20, 5), RED, RED_SHADE, (-3, -3), dot(-4, -4, 2.5, WHITE)), x, y, rotate=x,
+    tomatoes = (place(shape(box(-10, -10, 20, 20, 5), RED, RED_SHADE, (-3, -3), dot(-4, -4, 2.5, WHITE)), x, y,
+                      rotate=x,
                       outline=3.5) for x, y in ((-66, -82), (-26, -112), (22, -114), (62, -88)))
     cheese = (place(tube("M0,-9 L0,9", YOLK, 5, weight=0.55), x, y, rotate=x + 20)
               for x, y in ((-47, -98), (-2, -112), (43, -102), (-78, -56), (76, -62)))
@@ -38,7 +39,8 @@ def nachos():
     back = shape(oval(0, -62, 98, 24), "#3FA58F")
     trim = line("M-90,-36 " + " ".join(f"L{x},{-22 - 12 * (index % 2) - x * x / 700:.0f}"
                                       for index, x in enumerate(range(-75, 91, 15))), GOLD, 5)
-    bowl = shape("M-98,-62 C-60,-38 60,-38 98,-62 C96,-20 62,0 0,0 C-62,0 -96,-20 -98,-62Z", MINT, MINT_SHADE, (-8, -6), trim)
+    bowl = shape("M-98,-62 C-60,-38 60,-38 98,-62 C96,-20 62,0 0,0 C-62,0 -96,-20 -98,-62Z", MINT, MINT_SHADE, (-8, -6),
+                 trim)
     heap = [place(chip, *spot) for chip, spot in zip(chips, spots)]
     # The top chip leans on the others, so it goes first.
     stages = one_by_one(heap[:2] + heap[3:] + heap[2:3], back, bowl, crumbs(0, -56, SHELL))
@@ -51,14 +53,16 @@ def _churro(bitten_off=False):
     ridges = group(line(f"M{x},0 V{length}", TOASTED, 3.2) for x in (-6, 6))
     sugar = specks(WHITE, ((x, y) for x, y in zip((-11, 1, 10, -2, -10, 9, 0), range(14, length, 17))), 1.7)
     tip = (ellipse(0, 0, 20, 10, CREAM) if bitten_off else
-           fill("M-20,-6 H20 V30 Q13,44 7,32 Q0,26 -4,38 Q-11,48 -14,34 L-20,30Z", COCOA) + highlight("M-8,8 L-8,24", 4, 0.5))
+           fill("M-20,-6 H20 V30 Q13,44 7,32 Q0,26 -4,38 Q-11,48 -14,34 L-20,30Z", COCOA)
+           + highlight("M-8,8 L-8,24", 4, 0.5))
     return shape(box(-17, 0, 34, length, 7 if bitten_off else 14), CRUST, CRUST_SHADE, (-6, 0), ridges + sugar + tip,
                  weight=0.9)
 
 
 def churros():
     stripes = group(fill(f"M{x - 9},-100 h18 L{x * 0.72 + 7},4 h-14Z", WHITE) for x in (-40, 0, 40))
-    cup = group(shape("M-60,-88 Q0,-72 60,-88 L44,-8 Q42,0 32,0 H-32 Q-42,0 -44,-8Z", PINK, PINK_SHADE, (-8, 0), stripes),
+    cup = group(shape("M-60,-88 Q0,-72 60,-88 L44,-8 Q42,0 32,0 H-32 Q-42,0 -44,-8Z", PINK, PINK_SHADE, (-8, 0),
+                      stripes),
                 shape(oval(0, -40, 23), GOLD, inner=place(paw_mark(TOASTED), 0, -41, 0.62), weight=0.7))
     inside = shape(oval(0, -88, 60, 14), PINK_SHADE)
     leans = (-17, 1, 18)
@@ -77,9 +81,11 @@ def corn():
                      ink=GOLD_SHADE, weight=0.45) for y in range(-82, 66, 15) for x in range(-32, 33, 16))
     cream = "M-34,-52 L32,-38 L-36,-16 L36,0 L-34,22"
     cob = shape(outline, GOLD, inner=group(kernels, line(cream, WHITE, 8), highlight("M-27,-26 Q-26,-58 -12,-74", 5),
-                                           specks(RED, ((-14, -46), (12, -34), (-8, -20), (18, -4), (-4, 10), (4, -64))),
+                                           specks(RED, ((-14, -46), (12, -34), (-8, -20), (18, -4), (-4, 10),
+                                                        (4, -64))),
                                            specks(LEAF_SHADE, ((2, -44), (-20, -12), (8, 4), (-18, 20)), 3)))
-    leaf = shape("M0,66 C30,68 58,44 62,8 C36,14 10,34 0,66Z", LEAF, LEAF_SHADE, inner=brush("M10,58 Q34,44 52,20", 3, LEAF_SHADE))
+    leaf = shape("M0,66 C30,68 58,44 62,8 C36,14 10,34 0,66Z", LEAF, LEAF_SHADE,
+                 inner=brush("M10,58 Q34,44 52,20", 3, LEAF_SHADE))
 
     def tilted(drawing):
         return place(drawing, 2, -94, rotate=32)

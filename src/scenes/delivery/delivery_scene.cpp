@@ -113,25 +113,13 @@ ItemDeliveryController& BuildDishHolder(Node& root, Node& place) {
 }
 
 void BuildLevelFrame(DeliveryUI& scene, Node& canvas) {
-    Node& frame = kit::Picture(canvas, {.name = "LevelFrame",
-                                        .at = {204, -70},
-                                        .anchor = kit::kTopLeft,
-                                        .size = {290, 104},
-                                        .sprite = "ui/card_cream"})
-                      .node;
-    kit::Picture(frame, {.name = "Portrait",
-                         .at = {10, 2},
-                         .anchor = kit::kLeft,
-                         .size = {112, 112},
-                         .sprite = Equipped(decor::kDogSkin)->elementIconShop});
-    scene.khungLevel = frame;
-    scene.nameDogText =
-        kit::Label(frame, {.name = "Name", .at = {28, 25}, .size = {196, 0}, .style = kit::kSmall.Sized(26)});
-    scene.nameDogText->markup = false;
-    const kit::ProgressBarParts bar = kit::ProgressBar(frame, {.at = {28, -14}, .size = {196, 38}});
-    scene.levelImg = bar.fill;
-    scene.levelText = kit::Translatable(
-        kit::Label(bar.node, {.name = "Level", .at = {0, 1}, .size = {170, 0}, .style = kit::kOverArt.Sized(21)}));
+    scene.khungLevel = kit::Picture(canvas, kit::ProfileCardOptions("LevelFrame")).node;
+    const kit::ProfileCardParts card = kit::FillProfileCard(*scene.khungLevel);
+    card.portrait.sprite = FindSprite(Equipped(decor::kDogSkin)->elementSprite);
+    card.portrait.SetNativeSize();
+    scene.nameDogText = card.name;
+    scene.levelText = card.level;
+    scene.levelImg = card.progress;
 }
 
 void BuildDelivery(Node& root) {

@@ -3,6 +3,7 @@
 
 #include "engine/ui/image.h"
 #include "scenes/kit/label.h"
+#include "scenes/kit/pictures.h"
 
 namespace pup::kit {
 
@@ -58,5 +59,15 @@ struct ProgressBarParts {
     Image& fill;
 };
 ProgressBarParts ProgressBar(Node& parent, const ProgressBarOptions& options);
+
+// The player's card for the top left corner: its place and its picture, and then what it shows.
+PictureOptions ProfileCardOptions(std::string name);
+struct ProfileCardParts {
+    Image& portrait;
+    Text& name;
+    TextNeedTranslate& level;
+    Image& progress;
+};
+ProfileCardParts FillProfileCard(Node& card);
 
 }  // namespace pup::kit

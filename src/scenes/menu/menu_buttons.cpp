@@ -50,22 +50,12 @@ Node& BadgeOn(const Button& button) {
 }
 
 Button& BuildProfile(const Frame& frame) {
-    Button& profile = kit::PictureButton(
-        frame.scene.canvas,
-        {.name = "Profile", .at = {222, -68}, .anchor = kit::kTopLeft, .size = {316, 100}, .sprite = "ui/card_cream"});
-    Node& card = kit::FaceOf(profile).node;
-    Node& portrait = kit::Group(card, {.name = "Portrait", .at = {2, 1}, .anchor = kit::kLeft, .scale = 0.9f});
-    frame.menu.room->photoDogImg = kit::Picture(portrait, {});
-    frame.menu.playerName = kit::Label(
-        card,
-        {.name = "Name", .at = {-94, 22}, .size = {134, 0}, .style = kit::kBody.Sized(27), .align = Text::Align::Left});
-    frame.menu.levelText = kit::Translatable(kit::Label(card, {.name = "Level",
-                                                               .at = {138, 20},
-                                                               .size = {94, 0},
-                                                               .style = kit::kCaption.In(kit::kBerry),
-                                                               .align = Text::Align::Right}));
-    frame.menu.dayCount = kit::ProgressBar(card, {.name = "DayBar", .at = {32, -15}, .size = {214, 32}}).fill;
-    kit::Icon(card, "star", {-76, -15}, 48);
+    Button& profile = kit::PictureButton(frame.scene.canvas, kit::ProfileCardOptions("Profile"));
+    const kit::ProfileCardParts card = kit::FillProfileCard(kit::FaceOf(profile).node);
+    frame.menu.room->photoDogImg = card.portrait;
+    frame.menu.playerName = card.name;
+    frame.menu.levelText = card.level;
+    frame.menu.dayCount = card.progress;
     return profile;
 }
 
