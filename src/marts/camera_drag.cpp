@@ -3,6 +3,7 @@
 #include "data/data_controller.h"
 #include "engine/anim/tween.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/widget.h"
 #include "frame/loading_panel.h"
@@ -26,9 +27,10 @@ constexpr float kMovingStep = 0.1f;
 // A shelf travels with the finger, so even a slow pan would end as a tap on whatever it began on.
 constexpr float kTapSlack = 0.3f;
 
-bool PressLandedOnPopup() {
+// On a popup, or on something that is no part of the scene, such as a video.
+bool PressWasBlocked() {
     const Widget* widget = Pointer::Get().PressedWidget();
-    return widget && widget->node.GetAbove<PopupManager>();
+    return widget && (widget->node.GetAbove<PopupManager>() || !widget->node.IsUnder(World::Get().SceneRoot()));
 }
 
 }  // namespace
@@ -75,7 +77,7 @@ void CameraDrag::PanCamera() {
     Pointer& pointer = Pointer::Get();
     const Vec2 position = cam->node.WorldPosition();
     if (pointer.WasPressed()) {
-        holdsAisle = !PressLandedOnPopup();
+        holdsAisle = !PressWasBlocked();
         dragOrigin = pointer.WorldPosition().x;
         xAtPress = position.x;
     } else if (pointer.WasReleased()) {

@@ -28,6 +28,11 @@ void FoodNoelMartController::Serve() {
     Start(MoveCurve());
 }
 
+void FoodNoelMartController::ClearAway() {
+    node.Hide();
+    napkin->Hide();
+}
+
 void FoodNoelMartController::TouchMe() {
     if (isDoneEating || eatingCount == kOpening) return;
     if (eatingCount == kClosed) {
@@ -37,7 +42,7 @@ void FoodNoelMartController::TouchMe() {
     ClickFood();
 }
 
-void FoodNoelMartController::Released() {
+void FoodNoelMartController::ReleaseFoodWithoutPlate() {
     if (IsPortioned() && piece->IsActive()) ShowBiteSkin(eatingCount);
 }
 

@@ -25,9 +25,11 @@ public:
 
     // Shows it unopened and sends it from the middle of the screen to its place, where it can be touched.
     void Serve();
+    // Takes it and its napkin off the table.
+    void ClearAway();
     // On the press.
     void TouchMe();
-    void Released() override;
+    void ReleaseFoodWithoutPlate() override;
 
 private:
     void Bitten() override;

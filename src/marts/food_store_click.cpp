@@ -7,6 +7,11 @@
 
 namespace pup {
 
+void FoodStoreClick::Setup(int flavour) {
+    indexItem = flavour;
+    Stock(DogmartManager::Stock(DogmartManager::kPopcorn, 0).at(flavour));
+}
+
 void FoodStoreClick::ClickMe(int section) {
     if (!CanBeTaken()) return;
     if (section == DogmartManager::kSpirit && !Mart().RequireSpirit()) return;

@@ -7,6 +7,9 @@ namespace pup {
 
 class FoodStoreClick : public MartPick {
 public:
+    // Makes it a tub of that flavour of popcorn.
+    void Setup(int flavour);
+
     // The buttons of the three kinds.
     void ClickMe(int section);
     void ClickAdsFoodMinimart();

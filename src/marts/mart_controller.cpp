@@ -100,7 +100,7 @@ void MartController::LetGo() {
 }
 
 void MartController::CheckEating() {
-    if (countFood != 0 || dog->IsEating() || spirit->IsEating()) return;
+    if (countFood != 0 || dog->IsEating() || spirit->IsEating() || IsCoverShown()) return;
     countFood = -1;
     gamePlayState = GamePlayState::done;
     ActiveTakePicture();
@@ -123,7 +123,7 @@ void MartController::Update() {
     if (pointer.WasPressed()) {
         PickUp(food);
     } else if (pointer.WasReleased()) {
-        food.Released();
+        food.ReleaseFoodWithoutPlate();
         LetGo();
     }
     if (isEating) DataController::MoveObject(food.Carried());

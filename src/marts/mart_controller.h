@@ -73,7 +73,7 @@ public:
     bool IsHolding(const MartFood& food) const;
     // Hides the piece, or puts the whole food back; it must be tapped again to be carried again.
     void LetGo();
-    // Ends the visit, once, when nothing is left and nobody is still eating.
+    // Ends the visit, once, when nothing is left and nobody is still eating, unless the player is already leaving.
     void CheckEating();
 
     Node& UiRoot() override { return *canvasMain; }

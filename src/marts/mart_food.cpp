@@ -26,6 +26,7 @@ void MartFood::ChangeDefaultSkin() {
 }
 
 void MartFood::Enabled() {
+    napkin->Show();
     piece->Hide();
     foodSG->Stop();
     foodSG->SetSkin(SkinOf("Full"));

@@ -22,6 +22,7 @@ public:
     Ref<Skeleton> foodSG;
     Ref<Node> piece;  // carried in the food's place when it has pieces, and hidden otherwise
     Ref<Node> checkDoneObject;
+    Ref<Node> napkin;  // laid when the food is first shown; it stays when the food is carried off or gone
 
     content::FoodMartType item;
     int eatingCount = kClosed;
@@ -37,12 +38,12 @@ public:
     // One bite. An unopened or finished food takes none.
     void EatingFood();
     // The finger has let go without finishing it; the piece is hidden just after.
-    virtual void Released() {}
+    virtual void ReleaseFoodWithoutPlate() {}
     // Whole and unmarked again, for the photo.
     void ChangeDefaultSkin();
 
 protected:
-    // Shows the package, without a piece.
+    // Shows the package, without a piece, on its napkin.
     void Enabled() override;
 
     // Plays "Open" with the food's sound, after which it can be carried.

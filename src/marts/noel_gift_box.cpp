@@ -47,9 +47,12 @@ void NoelGiftBox::ResetSkinFoodEating() {
 
 void NoelGiftBox::Created() {
     boxSG->event.Connect(*this, [this](const std::string&, const std::string&) { BoxEvent(); });
-    boxSG->completed.Connect(*this, [this](const std::string& animation) {
-        if (animation == kOpening) boxSG->node.Hide();
-    });
+    boxSG->completed.Connect(*this, &NoelGiftBox::BoxComplete);
+}
+
+// Its idle loop completes too.
+void NoelGiftBox::BoxComplete(const std::string& animation) {
+    if (animation == kOpening) boxSG->node.Hide();
 }
 
 void NoelGiftBox::BoxEvent() {
@@ -63,7 +66,7 @@ void NoelGiftBox::CheckGiantFood() {
     if (countFoodNormal != std::ssize(paymentFoods) || foodGiant.empty()) return;
     if (countFoodGiant == kGiantsNotStarted) {
         countFoodGiant = static_cast<int>(foodGiant.size());
-        for (const Purchase& purchase : paymentFoods) purchase.food->node.Hide();
+        for (const Purchase& purchase : paymentFoods) purchase.food->ClearAway();
         Report(foodGiant);
     }
     if (countFoodGiant <= 0) return;

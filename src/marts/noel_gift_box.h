@@ -37,6 +37,7 @@ private:
 
     void Created() override;
 
+    void BoxComplete(const std::string& animation);
     void BoxEvent();
     void CheckGiantFood();
 

@@ -55,10 +55,8 @@ void RewardCarts::RandomAdsFood() {
 void RewardCarts::PopcornCartRW() {
     Sounds().PlaySoundOther(true, effect::kCartDrop);
     CancelCall(kFlavourCycle);
-    auto& tub = Spawn<FoodStoreClick>(foodInStore, *shopAds.at(countPopcorn));
-    tub.indexItem = valAdsFood;
-    tub.Stock(Popcorns().at(valAdsFood));
-    if (++countPopcorn == kPopcornsAVisit) return popcornOffer->Hide();
+    Spawn<FoodStoreClick>(foodInStore, *shopAds.at(countPopcorn)).Setup(valAdsFood);
+    if (++countPopcorn == kPopcornsAVisit) return adsShopCartOb[kPopcornOffer]->Hide();
     std::erase(indexAdsFood, valAdsFood);
     CycleFlavours();
 }
@@ -67,7 +65,7 @@ void RewardCarts::MicroWaveReward() {
     Sounds().PlaySoundOther(true, effect::kCartDrop);
     microwaveFood->food->SetEnabled(true);
     microwaveOpens->Show();
-    microwaveOffer->Hide();
+    adsShopCartOb[kMicrowaveOffer]->Hide();
 }
 
 }  // namespace pup

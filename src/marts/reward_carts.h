@@ -1,6 +1,7 @@
 // The two sections of the everyday mart that hand foods out for videos: the popcorn cart and the microwave.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -13,15 +14,15 @@ class Image;
 
 class RewardCarts : public Component {
 public:
+    enum Offer { kPopcornOffer, kMicrowaveOffer, kOfferCount };
     static constexpr int kPopcornsAVisit = 3;
 
-    Ref<Image> randomPopcornIMG;     // the flavour that the next video gives
-    Template foodInStore;            // a tub that has been handed out
-    std::vector<Ref<Node>> shopAds;  // where each of those stands
-    Ref<Node> popcornOffer;
+    Ref<Image> randomPopcornIMG;        // the flavour that the next video gives
+    Template foodInStore;               // a tub that has been handed out
+    std::vector<Ref<Node>> shopAds;     // where each of those stands
     Ref<FoodStoreClick> microwaveFood;  // its picture starts disabled
     Ref<Node> microwaveOpens;
-    Ref<Node> microwaveOffer;
+    std::array<Ref<Node>, kOfferCount> adsShopCartOb;  // the video buttons
 
     void LoadPopcorn();
     void LoadMicrowave();

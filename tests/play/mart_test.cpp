@@ -10,10 +10,12 @@
 #include "bot/sight.h"
 #include "data/data_controller.h"
 #include "data/data_param.h"
+#include "engine/anim/rig.h"
 #include "engine/anim/skeleton.h"
 #include "engine/render/camera.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "frame/delivery_controller.h"
 #include "frame/end_delivery_panel.h"
 #include "frame/loading_panel.h"
 #include "frame/scene_names.h"
@@ -176,6 +178,30 @@ TEST_F(MartTest, TheAisleFollowsTheFingerToItsEndAndADragPicksNothing) {
     EXPECT_FLOAT_EQ(CameraX(), CameraDrag::instance->claimMinXObj->WorldPosition().x + 3.6f);
 }
 
+TEST_F(MartTest, BothToursStayWithinTheAisleOnTheWidestScreen) {
+    options.launch.screenSize = {1536, 2048};
+    Arrive(kRich);
+    Save().buttonMenu.openDogmart = Markers::kNewBadge;
+    for (const auto enter : {EnterMart, EnterNoelMart}) {
+        enter(*bot);
+        const auto withinEnds = [] { ASSERT_EQ(CameraDrag::instance->ClampCamera({CameraX(), 0}).x, CameraX()); };
+        bot->RepeatUntil("the tour's end", MartController::IsUnlocked, withinEnds);
+        bot->Tap("ExitMart");
+        PlayHome(*bot);
+    }
+}
+
+TEST_F(MartTest, ADragOverAPopupOrAVideoLeavesTheAisleWhereItIs) {
+    Visit(kRich);
+    const float before = CameraX();
+    for (const char* opener : {"Restock0", "ResetmartAds"}) {
+        bot->Tap(opener);
+        bot->Wait(1);
+        bot->Drag(Target::Pixel({600, 1150}), Target::Pixel({200, 1150}));
+        EXPECT_FLOAT_EQ(CameraX(), before) << opener;
+    }
+}
+
 TEST_F(MartTest, TheTotalIsComparedWithItsHalvesAndChargedWithout) {
     Visit(42);
     Pick({"RainbowLollipop", "WatermelonPop"});
@@ -288,18 +314,18 @@ TEST_F(MartTest, VideosGiveThreeDifferentPopcornsAndTheMicrowavesDishWhichReturn
     std::set<std::string> flavours;
     std::vector<const FoodStoreClick*> tubs;
     for (const auto& place : carts.shopAds) {
-        WatchOffer(*carts.popcornOffer);
+        WatchOffer(*carts.adsShopCartOb[RewardCarts::kPopcornOffer]);
         tubs.push_back(place->GetBelow<FoodStoreClick>());
         flavours.insert(tubs.back()->Item()->nameFood);
     }
     EXPECT_EQ(flavours.size(), 3U);
-    EXPECT_FALSE(carts.popcornOffer->IsActive());
+    EXPECT_FALSE(carts.adsShopCartOb[RewardCarts::kPopcornOffer]->IsActive());
     PickFood(*bot, *tubs[1]);
     EXPECT_FALSE(tubs[1]->node.IsActive());
 
     Pick({"MiniPizza"});
     EXPECT_EQ(Shop().countFood, 1);
-    WatchOffer(*carts.microwaveOffer);
+    WatchOffer(*carts.adsShopCartOb[RewardCarts::kMicrowaveOffer]);
     Pick({"MiniPizza", "MiniPizza"});
     EXPECT_EQ(Shop().countFood, 2);
     PutBack();
@@ -336,6 +362,21 @@ TEST_F(MartTest, AFoodHeldOnPastItsEndIsPaidOnceAndGoesBack) {
         bot->Release();
     }
     EXPECT_EQ(Shop().gamePlayState, GamePlayState::mukkbang);
+}
+
+TEST_F(MartTest, AMealThatEndsBehindTheClosingCoverOpensNoEndPanel) {
+    Visit(kRich);
+    Pick({"Cola"});
+    PayAndSit();
+    FeedFood(*bot, Bought(0));
+    const Skeleton& dog = *Shop().dog->sg;
+    bot->WaitUntil("the burp", [&] { return dog.CurrentAnimation() == "emoji_burp"; });
+    bot->Wait(dog.GetRig().AnimationNamed("emoji_burp").duration - 0.2f);
+    bot->Tap("ExitMart");
+    bot->WaitUntil("the dog to rest", [] { return !Shop().dog->IsEating(); });
+    EXPECT_FALSE(DeliveryController::instance->endDeliveryPanel->node.IsActive());
+    PlayHome(*bot);
+    EXPECT_EQ(Coins(), kRich + EatingFoodMart::kFinishBonus);
 }
 
 TEST_F(MartTest, OnlyAnOpenFoodStillHeldAtItsOwnEatersMouthIsBitten) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "bot/monkey.h"
 #include "bot/plays/mart_steps.h"
 #include "bot/plays/menu.h"
 #include "bot/sight.h"
@@ -11,6 +12,7 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/image.h"
 #include "frame/end_delivery_panel.h"
+#include "frame/scene_names.h"
 #include "marts/dogmart_noel_manager.h"
 #include "marts/food_dogmart_noel_click.h"
 #include "marts/food_noel_mart_controller.h"
@@ -115,12 +117,28 @@ TEST_F(NoelMartTest, EveryStallFoodOfBothListsIsEatenToItsEndAndPaysItsPriceAndT
     }
 }
 
+TEST_F(NoelMartTest, AVisitCanBeFinishedWhereverRandomFingersLeftIt) {
+    LaunchHome(1, kRich);
+    ChooseSpirit(true);
+    for (int round = 0; round < 12; ++round) {
+        Enter();
+        if (round % 3 > 0) {
+            for (const auto& shelf : Shop().shelves) PickFood(*bot, *shelf[round % shelf.size()].pick);
+            PayAndUnpack();
+        }
+        Monkey monkey(*bot, round);
+        for (int action = 0; action < 80 && InScene(scene::kDogmartNoel); ++action) monkey.Play(1);
+        RunScript("play on\nplay home");
+    }
+}
+
 TEST_F(NoelMartTest, GiantsComeAfterTheNormalFoodsLastPickedFirstAndAllToTheSamePlace) {
     Visit(kRich);
     Pick({"RoastTurkey", "FirCupcake", "GingerbreadHouse"});
     PayAndUnpack();
     EXPECT_FALSE(Giant().node.IsActive() || Bought(0).node.IsActive());
     FeedFood(*bot, Bought(1));
+    EXPECT_FALSE(Bought(1).napkin->IsActive()) << "the table is cleared for the giants";
     for (const char* name : {"GingerbreadHouse", "RoastTurkey"}) {
         OpenFood(*bot, Giant());
         EXPECT_EQ(Giant().item.nameFood, name);
@@ -189,6 +207,8 @@ TEST_F(NoelMartTest, NeitherPayingNorPuttingBackActsOnAnEmptyCartOrBeforeEveryPi
     bot->Wait(1);
     Shop().BackItemShop();
     Shop().PayCheckFoodMart();
+    Shop().ClickResetTimeBTN(DogmartNoelManager::kNormal);
+    EXPECT_FALSE(Shows("RestockPopup"));
     RunScript("play on");
     EXPECT_EQ(Coins(), kRich + 2 * kBonus + kEndReward);
 }

@@ -80,7 +80,7 @@ void BuildPopcornCart(RewardCarts& carts, Node& aisle) {
         carts.shopAds.emplace_back(kit::Group(cart, {.name = "TubPlace", .at = at}));
     }
     carts.foodInStore = {"Prefabs/FoodInStore", BuildTub};
-    carts.popcornOffer = AddOffer(carts, cart, "PopcornVideo", true);
+    carts.adsShopCartOb[RewardCarts::kPopcornOffer] = AddOffer(carts, cart, "PopcornVideo", true);
 }
 
 void BuildMicrowave(RewardCarts& carts, Node& aisle) {
@@ -92,7 +92,7 @@ void BuildMicrowave(RewardCarts& carts, Node& aisle) {
     FurnishPick(dish, kShelfFoodSize, Call(dish, &FoodStoreClick::ClickMicrowaveAds));
     dish.food->SetEnabled(false);
     carts.microwaveFood = dish;
-    carts.microwaveOffer = AddOffer(carts, corner, "MicrowaveVideo", false);
+    carts.adsShopCartOb[RewardCarts::kMicrowaveOffer] = AddOffer(carts, corner, "MicrowaveVideo", false);
 }
 
 void Hang(Node& aisle, float x, std::string sprite) {

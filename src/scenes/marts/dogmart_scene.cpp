@@ -5,6 +5,7 @@
 #include "marts/dogmart_manager.h"
 #include "marts/eating_food_mart.h"
 #include "marts/paycheck_dogmart.h"
+#include "marts/spirit_food_eating.h"
 #include "scenes/kit/kit.h"
 #include "scenes/marts/dogmart_aisle.h"
 #include "scenes/marts/mart_parts.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr char kFoodRig[] = "mart_food";
 // One for each food that the cart holds, from the table's far edge. The two rows do not hide each other.
-constexpr Vec2 kTablePlaces[] = {{0, -150}, {-252, -130}, {252, -130}, {-130, -32}, {130, -32}};
+constexpr Vec2 kTablePlaces[] = {{0, -144}, {-252, -130}, {252, -130}, {-130, -32}, {130, -32}};
 constexpr float kFoodScale = 0.9f;
 
 void AddReceiptLine(PaycheckDogmart& receipt, Node& paper, int line) {
@@ -69,11 +70,13 @@ void BuildMeal(DogmartManager& mart, PaycheckDogmart& receipt, Node& screen) {
     receipt.mukbangPanel = meal;
     Node& table = BuildTable(meal, "decor/table/daisy", "decor/cloth/daisy");
     table.Show();
+    Node& napkins = table.AddChild("Napkins");
     SeatDog(mart, table.AddChild("Dog").Add<DogEatingFoodMart>());
-    SeatSpirit(mart, table);
+    SeatSpirit(mart, table.AddChild("Spirit").Add<SpiritFoodEating>());
     Node& backRow = table.AddChild("BackRow");
     Node& frontRow = table.AddChild("FrontRow");
     for (const Vec2 place : kTablePlaces) AddFoodSlot(mart, place.y > -100 ? backRow : frontRow, place);
+    for (const auto& food : mart.cartFoods) AddNapkin(*food, napkins);
     mart.feedAdvice = BuildAdvice(meal);
 }
 
@@ -86,7 +89,9 @@ void BuildDogmart(Node& root) {
     Node& cartFront = BuildCart(mart, screen, "mart/cart");
     mart.foodMoneyCountTxt = kit::Pill(cartFront, {.name = "CartTotal", .size = {250, 58}, .style = kit::kBody}).label;
     BuildMeal(mart, BuildReceipt(mart, screen), screen);
-    mart.doorSG = kit::Rig(screen, {.name = "Door", .rig = "mart_door"});
+    // Over the top bar, whose buttons wait for it anyway.
+    mart.doorSG =
+        kit::Rig(kit::Layer(screen, "Street", kit::layer::kOverSceneUi + 1), {.name = "Door", .rig = "mart_door"});
 }
 
 }  // namespace

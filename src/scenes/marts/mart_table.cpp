@@ -19,6 +19,7 @@ constexpr Vec2 kSpiritPlace{-238, 536};
 constexpr Vec2 kSpiritMouth{0, -16};
 constexpr float kMouthRadius = 56;
 constexpr float kFoodRadius = 58;
+constexpr Vec2 kFoodFoot{0, -88};
 constexpr int kPieceOrder = 20;
 
 Collider& AddTrigger(Node& node, Vec2 offset, float radius) {
@@ -66,8 +67,8 @@ void SeatDog(MartController& mart, DogEatingFoodMart& dog) {
     mart.dog = dog;
 }
 
-void SeatSpirit(MartController& mart, Node& table) {
-    auto& spirit = table.AddChild("Spirit", kSpiritPlace).Add<SpiritFoodEating>();
+void SeatSpirit(MartController& mart, SpiritFoodEating& spirit) {
+    spirit.node.position = kSpiritPlace;
     spirit.sg = spirit.node.Add<Skeleton>("spirit");
     spirit.idle = "idle";
     spirit.nameWaitEat = "wait";
@@ -88,7 +89,7 @@ void FurnishFood(MartFood& food, const std::string& rig, Action touch) {
     node.size = {160, 200};
     node.Add<Button>().pressed.Connect(std::move(touch));
     MakeEdible(node);
-    kit::Picture(node, {.name = "Shadow", .at = {0, -88}, .size = {190, 52}, .sprite = "ui/shadow"});
+    kit::Picture(node, {.name = "Shadow", .at = kFoodFoot, .size = {190, 52}, .sprite = "ui/shadow"});
     food.foodSG = kit::Rig(node, {.name = "Body", .rig = rig});
     food.foodSG->blendSeconds = 0;
     food.checkDoneObject = kit::Icon(node, "tick", {52, -52}, 72).node;
@@ -96,6 +97,15 @@ void FurnishFood(MartFood& food, const std::string& rig, Action touch) {
     kit::PopIn(*food.checkDoneObject);
     food.piece = kit::Group(node, {.name = "Piece", .order = kit::layer::kSceneUi + kPieceOrder, .hidden = true});
     MakeEdible(*food.piece);
+}
+
+void AddNapkin(MartFood& food, Node& napkins, Vec2 stretch) {
+    constexpr Vec2 kBehindFoot{0, 14};
+    const Vec2 middle = food.node.position + (kFoodFoot + kBehindFoot * stretch) * food.node.scale;
+    Node& place = kit::Group(napkins, {.name = "Napkin", .at = middle, .hidden = true});
+    kit::WorldSprite(place, {.sprite = "mart/napkin"}).node.scale = stretch * food.node.scale;
+    kit::PopIn(place);
+    food.napkin = place;
 }
 
 }  // namespace pup

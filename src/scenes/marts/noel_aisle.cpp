@@ -79,9 +79,9 @@ DogmartNoelManager::ShelfSlot AddSlot(Node& node, const Stall& stall, int index)
     auto& pick = AddPick(node, fmt::format("Food{}_{}", +stall.shop, index), stall.shop, middle, stall.foodScale);
     pick.indexItem = index;
     if (stall.shop == Shop::kGiant) return {pick, {}, {}, {}};
-    const kit::PriceTagOptions tag{.at = foot + Vec2{4, -23}, .size = {122, 40}};
-    const kit::Captioned price = kit::PriceTag(node, tag);
-    return {pick, price.node, price.label, kit::VideoTag(node, tag).node};
+    const Vec2 edge = foot + Vec2{4, -23};
+    const kit::Captioned price = kit::PriceTag(node, {.at = edge, .size = {122, 40}});
+    return {pick, price.node, price.label, kit::VideoTag(node, {.at = edge, .size = {152, 40}}).node};
 }
 
 void BuildStall(DogmartNoelManager& mart, Node& node, const Stall& stall) {

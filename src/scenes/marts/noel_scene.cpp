@@ -6,6 +6,7 @@
 #include "marts/dogmart_noel_manager.h"
 #include "marts/food_noel_mart_controller.h"
 #include "marts/noel_gift_box.h"
+#include "marts/spirit_noel_mart_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/marts/mart_parts.h"
 #include "scenes/marts/mart_table.h"
@@ -16,7 +17,8 @@ namespace {
 
 // From the table's far edge.
 constexpr Vec2 kTablePlaces[DogmartNoelManager::kCartCapacity] = {{0, -128}, {-226, -104}, {226, -104}};
-constexpr Vec2 kGiantPlace{0, -156};
+constexpr Vec2 kGiantPlace{0, -130};
+constexpr Vec2 kGiantNapkinStretch{2.1f, 1.4f};
 
 constexpr Vec2 kStrawMiddle{0, -36};  // from its tip
 constexpr int kFloatingPrices = 3;
@@ -74,15 +76,18 @@ void BuildMeal(DogmartNoelManager& mart, Node& screen) {
     BuildDiningRoom(section, "decor/room/christmas_cabin").Show();
     Node& table = BuildTable(section, "decor/table/christmas", "decor/cloth/christmas");
     table.Show();
+    Node& napkins = table.AddChild("Napkins");
     SeatDog(mart, table.AddChild("Dog").Add<DogNoelMartController>());
-    SeatSpirit(mart, table);
+    SeatSpirit(mart, table.AddChild("Spirit").Add<SpiritNoelMartController>());
     mart.feedAdvice = BuildAdvice(section);
     mart.feedAdvice->Hide();
     BuildGiftBox(mart, table);
     for (const Vec2 place : kTablePlaces) {
         mart.cartFoods.emplace_back(AddFoodSlot(table, "Bought" + std::to_string(mart.cartFoods.size()), place));
+        AddNapkin(*mart.cartFoods.back(), napkins);
     }
     mart.giftBox->giantSlot = AddGiantSlot(table);
+    AddNapkin(*mart.giftBox->giantSlot, napkins, kGiantNapkinStretch);
 }
 
 void BuildNoelMart(Node& root) {
