@@ -1,7 +1,7 @@
 """The five companion spirits as cut-out parts, each around its middle. They share one set of faces."""
 from typing import NamedTuple
 
-from art.dog.effects import flame
+from art.dog.effects import PARTICLES, flame
 from art.dog.face import THROAT, TONGUE
 from art.dog.fur import holly
 from art.pen import *
@@ -116,3 +116,6 @@ def sprites(sheet):
             sheet.add(f"spirit/{feature}_{key}", drawing)
     sheet.add("spirit/cheeks", CHEEKS)
     sheet.add("spirit/halo", glow(0, 0, 105, 0.8), density=0.5)
+    # The dog's particles again, so that a spirit is drawn from one page.
+    for name, drawing in PARTICLES.items():
+        sheet.add(f"spirit/effect/{name}", drawing)

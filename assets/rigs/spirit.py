@@ -117,7 +117,7 @@ def _skeleton():
     rig.part("eyes", "body", shows="open")
     rig.part("mouth", "body", at=spirits.MOUTH, shows="smile")
     rig.part("topper", "body", at=spirits.TOPPER)
-    add_particles(rig)
+    add_particles(rig, folder="spirit/effect")
     rig.skin().put_keys("eyes", {key: f"spirit/eyes_{key}" for key in spirits.EYES})
     rig.skin().put_keys("mouth", {key: f"spirit/mouth_{key}" for key in spirits.MOUTHS})
     return rig

@@ -3,11 +3,10 @@
 #include "data/data_controller.h"
 #include "data/data_param.h"
 #include "engine/text/text.h"
+#include "stage/tea_step.h"
 
 namespace pup {
 namespace {
-
-constexpr size_t kShakingStep = 7;
 
 void Own(SaveData::Step& step) {
     for (auto& mat : step.mats) mat.ingredientState = SaveData::Mat::kOwned;
@@ -21,7 +20,7 @@ void UnlockEverything(SaveData& save) {
         }
     }
     for (size_t step = 0; step < save.steps.size(); ++step) {
-        if (step != kShakingStep) Own(save.steps[step]);
+        if (step != tea_step::kShaking) Own(save.steps[step]);
     }
     for (auto& category : save.shopDataDecor) {
         for (auto& element : category.eLementDataDecorSaves) {

@@ -85,17 +85,17 @@ void SpiritProperty::OfferCoins() {
 void SpiritProperty::ActiveCountDown() {
     CancelCall(kCountdown);
     countTimeBtn->Show();
-    const DateTime now = Now();
-    SecondsLeft() = now.Date().AddDays(1).SecondsSince(now);
+    tomorrow = Now().Date().AddDays(1);
     claimBTn->Hide();
     coinGrayText->text = std::to_string(Reward());
-    timeText->text = DataParam::ConvertTime(SecondsLeft(), DataParam::TimeFormat::HoursMinutes);
-    CallEvery(kCountdown, 0, 1, [this] { DisplayTime(); });
+    CallEvery(kCountdown, 1, 1, [this] { DisplayTime(); });
+    DisplayTime();
 }
 
 void SpiritProperty::DisplayTime() {
     using enum DataParam::TimeFormat;
-    const double left = SecondsLeft() -= 1;
+    // By the wall clock: a count that ended early would start again towards the same midnight, and pay twice.
+    const double left = SecondsLeft() = tomorrow.SecondsSince(Now());
     timeText->text = DataParam::ConvertTime(left, left < kSecondsInHour ? MinutesSeconds : HoursMinutes);
     if (left <= 0) OfferCoins();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/geometry.h"
+#include "platform/date_time.h"
 
 namespace pup {
 
@@ -48,6 +49,7 @@ private:
 
     bool isMoving = false;
     int indexDecor = 0;  // the spirit shown
+    DateTime tomorrow;   // the midnight that it counts down to
 };
 
 }  // namespace pup

@@ -71,6 +71,10 @@ TEST_F(HomeMenu, ATouchDelightsTheDogOnceAndPutsItsMoodOff) {
     Save().dogStarveIndexAnim = SaveData::kFedInTheMorning;
     secondsUntil("idle_normal3.2");
     secondsUntil(DogActor::kIdle);
+
+    // The shop cuts the reaction short.
+    RunScript("tap Dog\ntap Decor");
+    EXPECT_NEAR(secondsUntil("idle_normal3.2"), 15, 0.1);
 }
 
 TEST_F(HomeMenu, TheHeaderAndTheDoorsFollowTheLevel) {
@@ -203,6 +207,22 @@ TEST_F(HomeMenu, PlayHomeFindsTheWayFromAnywhere) {
         RunScript(std::string(detour) + "\nplay home");
         EXPECT_TRUE(bot->CanPress("StartLive")) << detour;
     }
+}
+
+TEST_F(HomeMenu, TheHandGoesWithTheWaitingRoomAndComesBackWithTheNextOrder) {
+    Launch();
+    RunScript("tap StorySkip\ntap StartLive\ntap Settings\nwait 8\ntap Back");
+    EXPECT_FALSE(Shows("Hand"));
+    RunScript("tap StartLive\nuntil Making");
+    EXPECT_TRUE(Shows("Hand"));
+}
+
+TEST_F(HomeMenu, LeavingTheFirstStreamAtOnceLeavesNoTutorialLockOnTheMenu) {
+    Launch();
+    EnterStream(*bot);
+    RunScript("tap Settings\ntap BackHome\nuntil StartLive\ntap Dog");
+    EXPECT_EQ(DogAnimation(), "emoji_spoiled");
+    OpenShopTab(*bot, decor::kSpirit);
 }
 
 TEST_F(HomeMenu, ANewSaveGetsTheStoryAndThenTheHandAndOnlyOnce) {

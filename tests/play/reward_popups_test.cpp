@@ -128,7 +128,10 @@ TEST_F(RewardPopups, MissionsComeRoundAgainOnTheNextDay) {
         SCOPED_TRACE(day);
         RunScript("tap Missions\nuntil CloseMissions");
         EXPECT_TRUE(sight::ShowsText("0/1") && sight::ShowsText("0/3"));
-        RunScript("play stream\nplay home\ntap Missions\nuntil CloseMissions");
+        EXPECT_FALSE(HasMissionsBadge());
+        RunScript("play stream\nplay home");
+        EXPECT_TRUE(HasMissionsBadge());
+        RunScript("tap Missions\nuntil CloseMissions");
         EXPECT_EQ(TapAndCount("ClaimMission"), Content().misionInfos[0].money);
         PlayHome(Relaunch(24));
     }

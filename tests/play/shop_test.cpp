@@ -97,6 +97,7 @@ TEST_F(Shop, TooFewCoinsOrASkippedVideoGiveNothingAndTheExactPriceIsEnough) {
     const int price = Elements(decor::kPlate)[kPriced].elementMoney;
     Save().level.playerMoney = price - 1;
     TapDecor(*bot, decor::kPlate, kPriced);
+    EXPECT_TRUE(Shows("TooDear"));
     bot->Tap("Buy");
     TapDecor(*bot, decor::kPlate, kForAVideo);
     bot->Tap("Unlock");
@@ -108,7 +109,9 @@ TEST_F(Shop, TooFewCoinsOrASkippedVideoGiveNothingAndTheExactPriceIsEnough) {
     EXPECT_FALSE(ShopManager::shop->IsOwned(kPriced) || ShopManager::shop->IsOwned(kForAVideo));
 
     Save().level.playerMoney = price;
-    ObtainDecor(*bot, decor::kPlate, kPriced);
+    TapDecor(*bot, decor::kPlate, kPriced);
+    EXPECT_FALSE(Shows("TooDear"));
+    bot->Tap("Buy");
     EXPECT_EQ(Coins(), 0);
     TapDecor(*bot, decor::kPlate, kPriced);
     EXPECT_FALSE(Shows("MoneyPopup"));
@@ -133,6 +136,32 @@ TEST_F(Shop, ReopensOnItsLastTabWithOnePreviewInEachCellAndItsBadgesGone) {
         EXPECT_EQ(previews.size(), Elements(category).size());
     }
     EXPECT_FALSE(Shows("Tab/Badge"));
+}
+
+TEST_F(Shop, ACellLeftEmptyByAShorterTabIgnoresTheRefresh) {
+    LaunchHome(1, kRich);
+    ASSERT_LT(Elements(decor::kPlate).size(), Elements(decor::kDogSkin).size());
+    OpenShopTab(*bot, decor::kDogSkin);
+    ObtainDecor(*bot, decor::kPlate, 1);
+    EXPECT_EQ(Target("Element").Nodes().size(), Elements(decor::kPlate).size());
+    EXPECT_EQ(Target("Element/Chosen").Nodes().size(), 1u);
+}
+
+TEST_F(Shop, ADoubleTapBuysOnceAndClosesOnce) {
+    LaunchHome(1, kRich);
+    const auto tapTwice = [this](const char* button) {
+        bot->WaitFor(button);
+        bot->Wait(1);
+        bot->TakeEvents();
+        const Target place = Target::Pixel(*Target(button).Place());
+        bot->Tap(place);
+        bot->Tap(place);
+    };
+    TapDecor(*bot, decor::kPlate, 1);
+    tapTwice("Buy");
+    EXPECT_EQ(kRich - Coins(), Elements(decor::kPlate)[1].elementMoney);
+    tapTwice("CloseShop");
+    EXPECT_EQ(bot->TakeEvents().size(), 1u) << "the second tap began the closing again";
 }
 
 class Spirit : public PlayTest {
@@ -175,11 +204,22 @@ TEST_F(Spirit, CountsDownToMidnightAndIsThenDueAgain) {
     LaunchHome(1, kRich);
     Adopt(kSprout);
     ExpectToCollect(kSprout);
-    EXPECT_THAT(RunScript("list"), HasSubstr("00m:4"));
+    EXPECT_THAT(RunScript("list"), HasSubstr(" 00m:"));
     bot->WaitFor("ClaimSpirit", 60);
-    EXPECT_NEAR(bot->Clock().Now().SecondsSince(DateTime(2026, 3, 3)), 0, 1.5);
-    bot->Wait(2);
+    const double pastMidnight = bot->Clock().Now().SecondsSince(DateTime(2026, 3, 3));
+    EXPECT_GE(pastMidnight, 0);
+    EXPECT_LT(pastMidnight, 1.1);
     ExpectToCollect(kSprout);
+    EXPECT_TRUE(sight::ShowsText("23h:59m"));
+}
+
+TEST_F(Spirit, OnesCountdownDoesNotRunOnForTheNext) {
+    LaunchHome(1, kRich);
+    Adopt(kSprout);
+    ExpectToCollect(kSprout);
+    Adopt(kEmber);
+    bot->Wait(2);
+    EXPECT_EQ(Save().spiritRewardTimeCounts[kEmber].timCount, 0);
 }
 
 TEST_F(Spirit, GoesOnWanderingAndShowingItsTrickAfterTheWaitingRoom) {

@@ -56,7 +56,7 @@ def studio():
                  _floor("#EBD3E6", HEATHER), place(arched_window(_view("#B3A8EC", "#FBD0DF", "#CFC2F0", stars, moon)),
                                                    360, 400, 0.94),
                  garland(96, bulb), place(shelf(180, jar("#F9C3CD"), place(plant(), scale=0.7)), 84, 290),
-                 place(shelf(140, books(), jar("#FBDD9A")), 650, 470), place(ring_light(), 74, 910),
+                 place(shelf(140, books(), jar("#FBDD9A")), 650, 470), place(speaker(), 60, 910, 1.25),
                  place(picture("#D5F0E4", place(shape(HEART_PATH, "#FFCBD6"), 0, -2, 0.76)), 640, 272, rotate=5),
                  place(speaker(), 660, 910, 1.25), place(plant(), 664, 704, 0.8), glow(360, 600, 330, 0.35))
     return inked(room, ink="#C4A5D6")

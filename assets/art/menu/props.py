@@ -66,6 +66,6 @@ def halo():
 def add_to(sheet):
     sheet.add("menu/tea", place(bubble_tea(), scale=0.72, outline=4))
     sheet.add("menu/microphone", place(microphone(), scale=0.9))
-    sheet.add("menu/ring_light", place(furniture.ring_light(), scale=1.15, outline=4, ink="#A58FD8"))
+    sheet.add("menu/ring_light", place(furniture.ring_light(), scale=0.8, outline=4, ink="#A58FD8"))
     sheet.add("menu/corner", viewfinder_corner())
     sheet.add("menu/halo", halo(), density=1)

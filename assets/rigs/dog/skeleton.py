@@ -45,10 +45,10 @@ ONE_SHOTS = (
 _FLIP = {"L": (-1, 1), "R": 1}
 
 
-def add_particles(rig, parent="root"):
+def add_particles(rig, parent="root", folder="dog/effect"):
     for index in range(PARTICLE_COUNT):
         slot = rig.part(f"particle{index}", parent, shows=None)
-        rig.skin().put_keys(slot, {key: f"dog/effect/{key}" for key in effects.PARTICLES})
+        rig.skin().put_keys(slot, {key: f"{folder}/{key}" for key in effects.PARTICLES})
 
 
 def _add_bones(rig, seat):

@@ -1,7 +1,5 @@
 #include "menu/popups/daily_mission.h"
 
-#include <algorithm>
-
 #include "data/data_controller.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/pool.h"
@@ -12,14 +10,19 @@ namespace pup {
 
 void DailyMission::CheckMission() {
     using Mission = SaveData::StepMission;
-    const auto done = std::ranges::count(Save().mission.missions, Mission::kDone, &Mission::finishMission);
-    Menu().countMissionDone = static_cast<int>(done);
-    Menu().notification[MenuController::kMissionsBadge]->SetActive(done > 0);
+    int done = 0;
+    for (size_t index = 0; index < Content().misionInfos.size(); ++index) {
+        // By its steps, since a mission is marked done only once its row has been shown.
+        const Mission& saved = Save().mission.missions[index];
+        if (saved.step >= Content().misionInfos[index].stepsToFinish && saved.finishMission <= Mission::kDone) ++done;
+    }
+    Menu().countMissionDone = done;
+    Menu().CheckButtonChooseMenu(done > 0 ? 0 : 1, MenuController::kMissionsBadge);
 }
 
 void DailyMission::Enabled() {
     popup->position = oriPos;
-    Animate(*this, *popup).SlideTo({0, 0}, popupspeed);
+    Animate(*this, *popup).SlideTo({0, 0}, popupspeed).With(Ease::OutBack);
     Grow();
     for (size_t index = 0; index < Content().misionInfos.size(); ++index) {
         SetupMission& row = Spawn<SetupMission>(misionElement, *rowParent);

@@ -12,7 +12,7 @@ public:
     Template misionElement;  // its top node has a SetupMission
     Ref<Node> rowParent;
 
-    // Counts the missions that are done and not claimed, and shows the badge when there are any.
+    // Counts the missions that are finished and not claimed, and shows the badge when there are any.
     static void CheckMission();
     void CloseMission();
 

@@ -1,13 +1,15 @@
 // One tab of the decorations shop.
 #pragma once
 
-#include "menu/shop/shop_grid.h"
+#include <optional>
+
+#include "engine/scene/node.h"
 
 namespace pup {
 
 class Image;
 
-class DecorButton : public ShopCell {
+class DecorButton : public Component {
 public:
     Ref<Node> container;
     Ref<Image> decorBtnIMG;
@@ -16,7 +18,8 @@ public:
     int index = 0;                     // the tab's position
     int indexDecor = 0;                // its decor type
 
-    void SetUp(std::optional<int> item) override;
+    // With no item it shows nothing.
+    void SetUp(std::optional<int> item);
     void DisplayTypeDecor();
 
 private:

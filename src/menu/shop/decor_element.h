@@ -1,8 +1,11 @@
 // One element in the decorations shop's grid: its preview, and what it takes to have it.
 #pragma once
 
+#include <optional>
+
 #include "data/content.h"
-#include "menu/shop/shop_grid.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
 
 namespace pup {
 
@@ -11,7 +14,7 @@ class Localize;
 class Skeleton;
 class Text;
 
-class DecorElement : public ShopCell {
+class DecorElement : public Component {
 public:
     Ref<Node> container;
     // One of these three previews shows.
@@ -28,7 +31,7 @@ public:
     Template moneyPopup;
     std::optional<int> indexOption;  // empty in an empty cell
 
-    void SetUp(std::optional<int> item) override;
+    void SetUp(std::optional<int> item);
     void ButtonChooseShopElement();
 
 private:

@@ -19,6 +19,7 @@ void MoneyPopup::Offer(int option, Form form) {
     equipTxt->SetActive(form == Form::Equip);
     purchaseTxt->SetActive(form != Form::Equip);
     buyCoinBtn->SetActive(form == Form::Buy);
+    tooDear->SetActive(!CanAfford());
     adsRewardBtn->SetActive(form == Form::Advert);
 
     const content::ElementDecorType& element = ShopManager::shop->Element(option);
@@ -28,10 +29,13 @@ void MoneyPopup::Offer(int option, Form form) {
     spiritBonusTxt->text = ShopManager::shop->DecorType() == decor::kSpirit ? ProfitText("profit", element) : "";
 }
 
+bool MoneyPopup::CanAfford() const {
+    return Save().level.playerMoney >= ShopManager::shop->Element(indexOption).elementMoney;
+}
+
 void MoneyPopup::BuyDecorButton() {
     Sounds().PlaySoundOther(true, effect::kPurchase);
-    ShopManager& shop = *ShopManager::shop;
-    if (Save().level.playerMoney >= shop.Element(indexOption).elementMoney) shop.BuyItem(indexOption);
+    if (CanAfford()) ShopManager::shop->BuyItem(indexOption);
     ClosePopupBtn();
 }
 

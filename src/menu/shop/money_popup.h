@@ -16,6 +16,7 @@ public:
     Ref<Text> itemMoneyTxt;
     Ref<Text> spiritBonusTxt;
     Ref<Node> buyCoinBtn;
+    Ref<Node> tooDear;  // greys that button
     Ref<Node> adsRewardBtn;
     Ref<Node> equipBtn;
     Ref<Node> purchaseTxt;
@@ -28,6 +29,8 @@ public:
     void EquipPurchasedDecor();
 
 private:
+    bool CanAfford() const;
+
     int indexOption = 0;
 };
 

@@ -10,7 +10,8 @@
 #include "frame/popup_property.h"
 #include "menu/menu_controller.h"
 #include "menu/room_decor.h"
-#include "menu/shop/shop_grid.h"
+#include "menu/shop/shop_button_manager.h"
+#include "menu/shop/shop_decor_manager.h"
 #include "platform/log.h"
 #include "services/my_analytics.h"
 
@@ -36,7 +37,7 @@ void ShopManager::Created() {
 
 void ShopManager::Enabled() {
     shopAnim->Play(kOpenState);
-    shopButtonManager->Open(Tabs().size());
+    shopButtonManager->OpenListTypeDecor();
     OpenElementShop(currentTab);
     lightxmas->SetActive(DataParam::Get().remote.xmas);
 }
@@ -63,7 +64,7 @@ void ShopManager::MarkOwned(int indexOption) {
 
 void ShopManager::OpenElementShop(int tab) {
     currentTab = tab;
-    shopDecorManager->Open(Tabs().at(tab).decorTypes.size());
+    shopDecorManager->OpenElementDecorShop(tab);
 }
 
 void ShopManager::BuyItem(int indexOption) {

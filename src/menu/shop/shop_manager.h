@@ -8,7 +8,8 @@
 namespace pup {
 
 class Animator;
-class ShopGrid;
+class ShopButtonManager;
+class ShopDecorManager;
 
 class ShopManager : public Component {
 public:
@@ -17,8 +18,8 @@ public:
 
     static inline Ref<ShopManager> shop;
 
-    Ref<ShopGrid> shopButtonManager;  // the tabs
-    Ref<ShopGrid> shopDecorManager;   // the open tab's elements
+    Ref<ShopButtonManager> shopButtonManager;  // the tabs
+    Ref<ShopDecorManager> shopDecorManager;    // the open tab's elements
     Ref<Animator> shopAnim;
     Ref<Node> lightxmas;
     int currentTab = 0;  // kept from one opening to the next

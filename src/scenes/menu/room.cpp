@@ -21,10 +21,10 @@ void BuildDog(const Frame& frame, Node& table, RoomDecor& decor) {
 
 // Gives the group of its two buttons.
 Node& BuildSpiritReward(SpiritProperty& spirit, Node& body) {
-    Node& reward = kit::Group(body, {.name = "SpiritReward", .at = {0, -104}});
+    Node& reward = kit::Group(body, {.name = "SpiritReward", .at = {0, -108}});
     Button& claim = kit::Button(reward,
                                 {.name = "ClaimSpirit",
-                                 .size = {170, 68},
+                                 .size = {176, 80},
                                  .text = "0",
                                  .icon = "coin",
                                  .tone = kit::Tone::Mint,

@@ -2,8 +2,8 @@
 
 #include "engine/text/localize.h"
 #include "frame/dog_actor.h"
-#include "menu/shop/decor_button.h"
-#include "menu/shop/decor_element.h"
+#include "menu/shop/shop_button_manager.h"
+#include "menu/shop/shop_decor_manager.h"
 #include "menu/shop/shop_manager.h"
 #include "scenes/menu/shop_popups.h"
 
@@ -18,17 +18,19 @@ constexpr Vec2 kCellSize{214, 186};
 constexpr int kCellsInRow = 3;
 
 // A row of that many cells, each built around its own place.
-Template RowOf(std::string path, int cells, float pitch, void (*buildCell)(Node&)) {
+template <class Cell>
+Template RowOf(std::string path, int cells, float pitch, Cell& (*buildCell)(Node&)) {
     return {std::move(path), [=](Node& parent) -> Node& {
-                Node& row = kit::Group(parent, {});
+                auto& row = kit::Group(parent, {}).Add<ShopRow<Cell>>();
                 for (int cell = 0; cell < cells; ++cell) {
-                    buildCell(kit::Group(row, {.at = {pitch * static_cast<float>(2 * cell + 1 - cells) / 2, 0}}));
+                    const float x = pitch * static_cast<float>(2 * cell + 1 - cells) / 2;
+                    row.cells.push_back(buildCell(kit::Group(row.node, {.at = {x, 0}})));
                 }
-                return row;
+                return row.node;
             }};
 }
 
-void BuildTab(Node& place) {
+DecorButton& BuildTab(Node& place) {
     auto& tab = place.Add<DecorButton>();
     const Vec2 size = kTabSize - Vec2{2, 0};
     Button& button = kit::PictureButton(place, {.name = "Tab", .size = size, .sprite = "ui/tab"},
@@ -38,9 +40,10 @@ void BuildTab(Node& place) {
     tab.chooseObj = kit::Picture(face, {.name = "Chosen", .size = size, .sprite = "ui/tab_chosen"}).node;
     tab.decorBtnIMG = kit::Picture(kit::Group(face, {.at = {0, -2}, .scale = 0.74f}), {});
     tab.notificationButtonShop = kit::Badge(face, {.at = {-22, -24}}).node;
+    return tab;
 }
 
-void BuildElement(Node& place) {
+DecorElement& BuildElement(Node& place) {
     auto& cell = place.Add<DecorElement>();
     const Vec2 size = kCellSize - Vec2{6, 14};
     Button& button = kit::PictureButton(place, {.name = "Element", .at = {0, 5}, .size = size, .sprite = "ui/card"},
@@ -49,11 +52,6 @@ void BuildElement(Node& place) {
     cell.container = button.node;
     cell.chooseObj = kit::Picture(face, {.name = "Chosen", .size = size, .sprite = "ui/card_gold"}).node;
     kit::Icon(*cell.chooseObj, "tick", {-22, -22}, 46, kit::kTopRight);
-
-    Node& preview = kit::Group(face, {.name = "Preview", .at = {0, 12}, .scale = 0.95f});
-    cell.decorIconIMG = kit::Picture(preview, {});
-    cell.spiritSG = kit::Rig(preview, {.at = {0, -6}, .rig = "spirit", .scale = 0.72f});
-    cell.clothesSG = kit::Rig(preview, {.at = {0, -60}, .rig = "dog", .loop = DogActor::kIdle, .scale = 0.26f});
 
     const kit::PriceTagOptions tag{.at = {0, 12}, .anchor = kit::kBottom, .size = {136, 42}};
     const kit::Captioned price = kit::PriceTag(face, tag);
@@ -64,13 +62,20 @@ void BuildElement(Node& place) {
         face, {.name = "State", .at = tag.at, .anchor = tag.anchor, .size = tag.size, .sprite = "ui/pill_mint"});
     cell.statePanel = state.node;
     cell.decorStateTXT = state.label.node.Add<Localize>();
+
+    // Last, so that all the cards and tags share a draw call.
+    Node& preview = kit::Group(face, {.name = "Preview", .at = {0, 14}, .scale = 0.95f});
+    cell.decorIconIMG = kit::Picture(preview, {});
+    cell.spiritSG = kit::Rig(preview, {.at = {0, -6}, .rig = "spirit", .scale = 0.72f});
+    cell.clothesSG = kit::Rig(preview, {.at = {0, -60}, .rig = "dog", .loop = DogActor::kIdle, .scale = 0.26f});
     cell.moneyPopup = {"Prefabs/MoneyPopup", BuildMoneyPopup};
+    return cell;
 }
 
-ShopGrid& BuildGrid(Node& tray, const kit::ScrollOptions& options, Vec2 cell, int cellsInRow,
-                    void (*buildCell)(Node&)) {
+template <class Grid, class Cell>
+Grid& BuildGrid(Node& tray, const kit::ScrollOptions& options, Vec2 cell, int cellsInRow, Cell& (*buildCell)(Node&)) {
     ListView& list = kit::List(tray, options);
-    auto& grid = list.node.Add<ShopGrid>(list);
+    auto& grid = list.node.Add<Grid>(list);
     grid.row = RowOf("Prefabs/Shop" + options.name, cellsInRow, cell.x, buildCell);
     grid.numberOfCellsPerRow = cellsInRow;
     grid.sizeSlots = cell.y;
@@ -95,13 +100,13 @@ Node& BuildShop(Node& parent) {
     tray.size.y = kTrayHeight;
 
     const float width = kTabSize.x * kTabsInRow + 10;
-    shop.shopButtonManager = BuildGrid(
+    shop.shopButtonManager = BuildGrid<ShopButtonManager>(
         tray,
         {.name = "Tabs", .at = {0, 30}, .anchor = kit::kTop, .size = {width, kTabSize.y}, .spacing = 0, .padding = 0},
         kTabSize, kTabsInRow, BuildTab);
     // It reaches below the screen, for when it overshoots.
     Band(tray, {.name = "Board", .size = {0, kTrayHeight + 80}, .sprite = "ui/tray"});
-    shop.shopDecorManager = BuildGrid(
+    shop.shopDecorManager = BuildGrid<ShopDecorManager>(
         tray, {.name = "Elements", .at = {0, -17}, .size = {width, 2 * kCellSize.y + 8}, .spacing = 0, .padding = 4},
         kCellSize, kCellsInRow, BuildElement);
     Image& lights = Band(tray, {.name = "Lights", .at = {0, -2}, .size = {0, 48}, .sprite = "menu/fairy_lights"});

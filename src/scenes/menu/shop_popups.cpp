@@ -37,6 +37,11 @@ Node& BuildMoneyPopup(Node& parent) {
         {.name = "Buy", .at = kButtonAt, .size = kButtonSize, .text = "0", .icon = "coin", .tone = kit::Tone::Mint},
         Call(popup, &MoneyPopup::BuyDecorButton));
     popup.buyCoinBtn = buy.node;
+    Image& grey =
+        kit::Picture(kit::FaceOf(buy).node, {.name = "TooDear", .size = kButtonSize, .sprite = "ui/button_grey"});
+    grey.borderScale = kit::FaceOf(buy).borderScale;
+    grey.node.MakeFirstChild();
+    popup.tooDear = grey.node;
     popup.itemMoneyTxt = kit::LabelOf(buy);
     popup.adsRewardBtn =
         kit::VideoButton(panel, {.name = "Unlock", .at = kButtonAt, .size = kButtonSize, .term = "kit_free"},
@@ -51,11 +56,15 @@ Node& BuildMoneyPopup(Node& parent) {
 
 Node& BuildCertificate(Node& parent) {
     constexpr Vec2 kSize{580, 780};
+    constexpr float kRevealDelay = 0.2f;
     auto [popup, body] = kit::Popup<Certificate>(
         parent, {.name = "Certificate", .at = {0, -70}, .size = kSize, .closeButton = "", .framed = false});
     popup.certificaeSG = kit::Rig(body, {.at = {0, 230}, .rig = "certificate_balloons"});
     Node& page = kit::Panel(body, {.size = kSize, .title = "certificate_title", .tone = kit::Tone::Lilac});
-    popup.certiSpiritImg = Showpiece(page, {0, 180});
+    // The spirit appears once the buy popup, with its own picture of it, has gone.
+    Node& reveal = kit::Group(page, {.name = "Reveal", .at = {0, 180}});
+    popup.certiSpiritImg = Showpiece(reveal, {0, 0});
+    kit::PopIn(reveal, kRevealDelay);
 
     const auto line = [&page](float y, kit::TextStyle style, const std::string& term = "") -> Text& {
         return kit::Label(page, {.at = {0, y}, .size = {470, 0}, .term = term, .style = style});

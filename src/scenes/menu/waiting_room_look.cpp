@@ -52,7 +52,7 @@ Node& BuildOverlay(const Frame& frame) {
 
     // On the table, which is in the world: the middle of the canvas is the same spot on every screen.
     Node& gear = kit::Group(overlay, {.name = "Gear", .order = kGearOrder});
-    kit::PopIn(kit::WorldSprite(gear, {.at = {-292, -316}, .sprite = "menu/ring_light"}).node, 0.1f);
+    kit::PopIn(kit::WorldSprite(gear, {.at = {-296, -312}, .sprite = "menu/ring_light"}).node, 0.1f);
     kit::PopIn(kit::WorldSprite(gear, {.at = {284, -330}, .sprite = "menu/microphone"}).node, 0.25f);
     return overlay;
 }

@@ -73,6 +73,14 @@ Node& BuildWheelPopup(Node& parent) {
     LuckySpin& spin = kit::Layer(parent, "WheelPopup").Add<LuckySpin>();
     Node& panel = FrameGrowingPopup(spin, {.size = {640, 1080}, .title = "wheel_title", .tone = kit::Tone::Lilac},
                                     "CloseWheel", Call(spin, &LuckySpin::CloseSpin));
+    spin.btns.push_back(kit::Button(panel,
+                                    {.name = "Spin",
+                                     .at = {0, -428},
+                                     .size = {380, 112},
+                                     .term = "wheel_spin",
+                                     .icon = "again",
+                                     .greysWhenDisabled = true},
+                                    Call(spin, &LuckySpin::DailySpinCheck)));
     Node& axle = kit::Group(panel, {.name = "Axle", .at = kAxle});
     kit::WorldSprite(axle, {.sprite = "wheel/stand"});
     BuildLights(axle);
@@ -82,14 +90,6 @@ Node& BuildWheelPopup(Node& parent) {
         .node.Add<PointerFlick>()
         .wheel = spin.rbody;
     spin.dog = BuildLedge(panel);
-    spin.btns.push_back(kit::Button(panel,
-                                    {.name = "Spin",
-                                     .at = {0, -428},
-                                     .size = {380, 112},
-                                     .term = "wheel_spin",
-                                     .icon = "again",
-                                     .greysWhenDisabled = true},
-                                    Call(spin, &LuckySpin::DailySpinCheck)));
     return spin.node;
 }
 
