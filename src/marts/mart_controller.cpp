@@ -71,7 +71,9 @@ void MartController::CallChangeScene() {
 }
 
 Node* MartController::OpenSetting() {
-    if (!IsUnlocked()) return nullptr;
+    // Opened after the last bite, the popup would be what the photo shows.
+    const bool photoIsDue = HasPayingBegun() && countFood <= 0;
+    if (!IsUnlocked() || photoIsDue) return nullptr;
     Sounds().SoundClickButton(button::kClose);
     return &Spawn(settingOb, *settingPos);
 }

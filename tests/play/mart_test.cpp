@@ -364,11 +364,14 @@ TEST_F(MartTest, AFoodHeldOnPastItsEndIsPaidOnceAndGoesBack) {
     EXPECT_EQ(Shop().gamePlayState, GamePlayState::mukkbang);
 }
 
-TEST_F(MartTest, AMealThatEndsBehindTheClosingCoverOpensNoEndPanel) {
+TEST_F(MartTest, ThePhotoIsNeverTakenOfTheSettingsOrOfTheClosingCover) {
     Visit(kRich);
     Pick({"Cola"});
     PayAndSit();
     FeedFood(*bot, Bought(0));
+    bot->Tap("Settings");
+    EXPECT_FALSE(sight::ShowsText("Music"));
+
     const Skeleton& dog = *Shop().dog->sg;
     bot->WaitUntil("the burp", [&] { return dog.CurrentAnimation() == "emoji_burp"; });
     bot->Wait(dog.GetRig().AnimationNamed("emoji_burp").duration - 0.2f);
