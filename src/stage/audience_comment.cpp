@@ -29,7 +29,7 @@ Color RandomColor() {
 
 // Darkens a colour that could not be read on the white bubble.
 Color Legible(Color color) {
-    constexpr float kLightest = 0.48f;
+    constexpr float kLightest = 0.36f;
     const float lightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
     const float dimming = kLightest / std::max(lightness, kLightest);
     return color * Color{dimming, dimming, dimming};

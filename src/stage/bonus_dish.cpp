@@ -21,6 +21,7 @@ void BonusDish::Eating() {
     if (eatCount < std::ssize(foodSkin) - 1) return;
     DoneEating();
     ActiveStickerDoneFood();
+    label->Hide();
 }
 
 void EatingBento::Eating() {

@@ -10,6 +10,7 @@ struct Sprite;
 class BonusDish : public FoodTypeManager {
 public:
     std::vector<const Sprite*> pieceSprites;
+    Ref<Node> label;  // says that it is a bonus, until it is eaten up
 
     void ClickOnCake() override;
     void ReleasePeace() override;

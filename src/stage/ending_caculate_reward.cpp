@@ -52,6 +52,8 @@ void EndingCaculateReward::Pay(Node& from, int coins) {
     // The purse comes under this panel for as long as the coins fly.
     PopupProperty::popup->Claim(from, coins, &node, Call(*DayProgress::instance, &DayProgress::ActiveLevelCount));
     Reward();
+    takingsText->text = "+" + std::to_string(coins);
+    takings->Show();
 }
 
 void EndingCaculateReward::Reward() {

@@ -22,6 +22,9 @@ public:
     // Where the coins of the multiplied and of the plain claim start.
     Ref<Node> coinPosX;
     Ref<Node> coinNormal;
+    // What was claimed, in place of the bar and the buttons.
+    Ref<Node> takings;
+    Ref<Text> takingsText;
 
     // None on the line between two bands, and beyond the bar.
     static std::optional<int> MultiplierAt(float arrowX);

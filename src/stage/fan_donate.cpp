@@ -48,9 +48,10 @@ void FanDonate::Reward() {
 
 void FanDonate::FinishFlyOut() {
     constexpr float kBeyondTheScreen = 4;
+    constexpr float kSeconds = 1.5f;
     // The countdown may have run out just as the video began.
     if (std::exchange(isLeaving, true)) return;
-    Animate(*this, node).MoveToX(DataParam::Get().camSize + kBeyondTheScreen, 1.5f).OnComplete([this] {
+    Animate(*this, node).MoveToX(DataParam::Get().camSize + kBeyondTheScreen, kSeconds).OnComplete([this] {
         node.Hide();
         PlayerStreaming::pstream->CheckDoneAll();
     });

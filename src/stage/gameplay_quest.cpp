@@ -21,6 +21,8 @@ namespace {
 constexpr std::string_view kTeaMark = "@@";
 constexpr std::string_view kDishMark = "##";
 constexpr float kHeightAboveScreen = 2;
+constexpr float kLeavingSeconds = 1;
+constexpr float kLeavingScale = 0.75f;  // at its full size the card would still hang into the screen
 
 std::string Emphasised(const std::string& name) {
     return fmt::format("<color={}><b>{}</b></color>", DataParam::Get().remote.xmas ? "#E75B61" : "#F9539D", name);
@@ -92,7 +94,9 @@ void GameplayQuest::ActiveDone(Action left) {
 }
 
 void GameplayQuest::AfterReward(const Action& left) {
-    Animate(*this, node).MoveToY(DataParam::Get().camVerticalSize + kHeightAboveScreen, 1).OnComplete([this, left] {
+    const Animate animate(*this, node);
+    animate.ScaleTo(kLeavingScale, kLeavingSeconds);
+    animate.MoveToY(DataParam::Get().camVerticalSize + kHeightAboveScreen, kLeavingSeconds).OnComplete([this, left] {
         isPaying = false;
         Leave();
         left();

@@ -3,6 +3,7 @@
 #include "data/data_controller.h"
 #include "data/data_param.h"
 #include "engine/anim/skeleton.h"
+#include "engine/anim/tween.h"
 #include "engine/render/sprites.h"
 #include "engine/scene/pool.h"
 #include "engine/text/localize.h"
@@ -12,6 +13,7 @@
 #include "services/my_analytics.h"
 #include "stage/day_progress.h"
 #include "stage/display_reward.h"
+#include "stage/tea_step.h"
 
 namespace pup {
 namespace {
@@ -19,9 +21,9 @@ namespace {
 // Level indices.
 constexpr int kBringsMart = 2;
 constexpr int kBringsDelivery = 3;
-// The tea's two pours share their options.
-constexpr int kFirstLiquidStep = 3;
-constexpr int kSecondLiquidStep = 4;
+
+constexpr float kSecondsBetweenItems = 0.5f;
+constexpr float kMakeRoomSeconds = 0.35f;
 
 void Raise(int& state, int atLeast) {
     state = std::max(state, atLeast);
@@ -38,8 +40,9 @@ void UnlockIngredient(const content::RewardType& reward) {
     if (reward.rewardType == Reward::food) unlockIn(SavedDish(reward).foodInfos.at(reward.type));
     if (reward.rewardType != Reward::tea) return;
     unlockIn(Save().steps.at(reward.type));
-    if (reward.type == kFirstLiquidStep) unlockIn(Save().steps.at(kSecondLiquidStep));
-    if (reward.type == kSecondLiquidStep) unlockIn(Save().steps.at(kFirstLiquidStep));
+    // The tea's two pours share their options.
+    if (reward.type == tea_step::kFirstLiquid) unlockIn(Save().steps.at(tea_step::kSecondLiquid));
+    if (reward.type == tea_step::kSecondLiquid) unlockIn(Save().steps.at(tea_step::kFirstLiquid));
 }
 
 void Unlock(const content::LevelReward& rewards) {
@@ -80,12 +83,8 @@ void LevelUpPanel::OnEvenLevelUp() {
         foodImage->sprite = FindSprite(dish.foodImage);
         foodName->SetTerm(dish.name);
     } else {
-        const int items = static_cast<int>(rewards.rewardType.size());
         rewardText->SetTerm("unlockingre");
-        listRewards2->SetActive(items > kItemsInRow);
-        // As wide as they will be, so that the items stay put while more arrive.
-        listRewards->size.x = itemWidth * static_cast<float>(std::min(items, kItemsInRow));
-        listRewards2->size.x = itemWidth * static_cast<float>(items) - listRewards->size.x;
+        listRewards2->SetActive(std::ssize(rewards.rewardType) > kItemsInRow);
     }
     DataController::ins->LoadMissionGamePLay();
 }
@@ -98,12 +97,17 @@ void LevelUpPanel::DisplayIngredient() {
 Routine LevelUpPanel::DisplayRewards() {
     for (int item = 0; item < std::ssize(Rewards().rewardType); ++item) {
         DelayRewardAnim(item);
-        co_await Seconds(0.5f);
+        co_await Seconds(kSecondsBetweenItems);
     }
 }
 
 void LevelUpPanel::DelayRewardAnim(int item) {
-    auto& reward = Spawn<DisplayReward>(kItemTemplate, item < kItemsInRow ? *listRewards : *listRewards2);
+    Node& row = item < kItemsInRow ? *listRewards : *listRewards2;
+    auto& reward = Spawn<DisplayReward>(kItemTemplate, row);
+    // A row fills from its left end and is centred by its width, so its items glide aside for the new one.
+    Animate(*this, row).Value(row.size.x, row.size.x + reward.node.size.x, kMakeRoomSeconds, [&row](float width) {
+        row.size.x = width;
+    });
     reward.node.SetScale(0);
     reward.SetupReward(Rewards().rewardType[item]);
 }

@@ -23,7 +23,6 @@ public:
     Ref<Localize> rewardText;
     Ref<Node> listRewards;
     Ref<Node> listRewards2;
-    float itemWidth = 0;
     Ref<Localize> foodName;
     Ref<Image> foodImage;
     Ref<Skeleton> foodAnim;

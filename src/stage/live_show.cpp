@@ -74,6 +74,7 @@ void LiveShow::SetTable() {
     GameController& stage = Controller();
     ChangeLayerRender(*stage.food, -kLift);
     stage.notification->Hide();
+    PopupProperty::popup->CloseGPQuest();
     stage.bobaTea->rotation = 0;
     stage.Put(*stage.bobaTea, place::kTeaOnStream);
     stage.Put(*stage.food, place::kDishOnStream);
@@ -131,6 +132,7 @@ void LiveShow::DisplayForResult() {
     for (; !commentSection.empty(); commentSection.pop_back()) ReturnToPool(commentSection.back()->node);
     RememberMealTime();
     takePictureBtn->Show();
+    ended.Emit();
 }
 
 }  // namespace pup

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/scene/signal.h"
 
 namespace pup {
 
@@ -36,6 +37,10 @@ public:
     Ref<Node> commentGrayBTN;  // covers the send button
     bool isComment = false;    // the player's comment waits to be shown
     bool isDonate = false;     // the next comment is a donation
+
+    Signal<> ended;
+
+    bool IsLive() const { return liveScene->IsActive(); }
 
     // Offers the go-live button, whose press is the next call.
     void StartLive();

@@ -14,6 +14,8 @@ namespace pup {
 namespace {
 
 constexpr float kPayingDepth = 1.5f;  // below the top of the screen
+constexpr float kShrinkSeconds = 0.5f;
+constexpr float kDescentSeconds = 1.5f;
 
 // No option is chosen at the shaking step, nor after the last.
 bool IsLeavingWith(const std::string& ordered) {
@@ -89,12 +91,12 @@ Routine OrderCheck::Pay() {
     const Animate animate(*this, card.node);
     if (reminder) {
         KillTweens(card.node);
-        co_await animate.ScaleTo(0, 0.5f);
+        co_await animate.ScaleTo(0, kShrinkSeconds);
         card.node.SetWorldPosition(questTrans->WorldPosition());
         card.node.SetScale(1);
     }
     card.DisplayQuest();
-    co_await animate.MoveToY(DataParam::Get().camVerticalSize - kPayingDepth, 1.5f);
+    co_await animate.MoveToY(DataParam::Get().camVerticalSize - kPayingDepth, kDescentSeconds);
     card.ActiveDone(Call(Controller(), &GameController::DisplayAfterClaim));
 }
 

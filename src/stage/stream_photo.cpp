@@ -17,6 +17,12 @@ namespace pup {
 namespace {
 
 constexpr int kExtraHeightDivisor = 10;
+constexpr float kPoseDrop = 1.1f;
+constexpr float kRefillSeconds = 0.2f;
+constexpr float kBareLayoutSeconds = 0.4f;
+// It is over before the foods are set out, however soon the photo is taken.
+constexpr float kPoseSeconds = 0.5f;
+static_assert(kPoseSeconds < kRefillSeconds + kBareLayoutSeconds);
 
 std::array<Node*, 3> Foods() {
     return {Controller().bobaTea.Get(), Controller().food.Get(), &LiveShow::instance->foodADsEating->node};
@@ -33,6 +39,14 @@ void RestoreDish() {
 }
 
 }  // namespace
+
+void StreamPhoto::Pose() {
+    const auto lower = [this](Node& thing) {
+        Animate(*this, thing).MoveToY(thing.WorldPosition().y - kPoseDrop, kPoseSeconds).With(Ease::InOutSine);
+    };
+    for (const Ref<Node>& sitter : sitters) lower(*sitter);
+    for (Node* food : Foods()) lower(*food);
+}
 
 void StreamPhoto::TakingPicture() {
     if (DataParam::Get().isTutoring) return;
@@ -56,10 +70,10 @@ Routine StreamPhoto::CaptureScreenShotAfterFrame() {
 }
 
 Routine StreamPhoto::ShowLayout() {
-    co_await Controller().cup->Refill(0.2f);
+    co_await Controller().cup->Refill(kRefillSeconds);
     Controller().setting->Hide();
     takingPictureLayout->Show();
-    co_await Seconds(0.4f);
+    co_await Seconds(kBareLayoutSeconds);
     ActiveFood();
 }
 

@@ -60,7 +60,7 @@ TEST_F(LevelsCheck, EveryLevelUpShowsSomethingThatFitsItsPanel) {
         const bool isDish = rewards.eType == ElementType::Food;
         EXPECT_GT(tables.levelExpRequire[level - 1], 0) << "levels.yaml: levelExpRequire";
         EXPECT_FALSE(rewards.rewardType.empty()) << rewards.where;
-        EXPECT_LE(rewards.rewardType.size(), isDish ? 1u : 9u) << rewards.where;
+        EXPECT_LE(rewards.rewardType.size(), isDish ? 1u : 8u) << rewards.where;
         if (!isDish) ExpectTerm(rewards.nameFoodUnlock, rewards.where);
         ExpectSkin("level_box", std::to_string(level), rewards.where);
     }

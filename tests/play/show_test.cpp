@@ -182,6 +182,27 @@ TEST_F(ShowTest, TheDogOpensUpForTheHamburgerAndBitesEveryHalfSecond) {
     EXPECT_EQ(Shown("FanDonate"), 1u);
 }
 
+TEST_F(ShowTest, TheDogReactsToWhatItHasJustHad) {
+    GoLive();
+    const FoodRows rows = FoodRowsNamed("emoji_sour", "emoji_spicy", "emoji_fire");
+    Controller().indexAnimSour = rows[0];
+    Controller().indexAnimSpicy1 = rows[1];
+    Controller().indexAnimSpicy2 = rows[2];
+    const auto reaction = [&] {
+        bot->WaitUntil("the dog to swallow", [] { return DogAnimation() != "emoji_chew"; });
+        return std::string(DogAnimation());
+    };
+
+    OfferDish(*bot);
+    EXPECT_THAT(reaction(), testing::AnyOf("emoji_spicy", "emoji_fire"));
+    OfferBonusDish(*bot);
+    const FoodRows& bonus = LiveShow::instance->foodADsEating->indexForAnimFood;
+    EXPECT_THAT(reaction(), testing::AnyOf(DogActor::AnimationOf(bonus[1]), DogActor::AnimationOf(bonus[2])));
+    OfferTea(*bot);
+    bot->WaitUntil("the dog to drink up", [] { return Controller().doneDrinking; });
+    EXPECT_EQ(DogAnimation(), "emoji_sour");
+}
+
 TEST_F(ShowTest, ABonusPieceGoesBackWhenDroppedAndIsGoneWhenBitten) {
     GoLive();
     const FoodTypeManager& bonus = *LiveShow::instance->foodADsEating;
@@ -252,6 +273,19 @@ TEST(RewardBar, MultipliesByTheBandUnderTheArrow) {
     for (const auto& [x, multiplier] : cases) EXPECT_EQ(EndingCaculateReward::MultiplierAt(x), multiplier) << x;
 }
 
+TEST_F(ShowTest, ThePlateStaysOnTheTableButOutOfThePhotoAndAHastyPhotoIsLaidOutRight) {
+    GoLive();
+    while (Controller().food->IsActive()) OfferDish(*bot);
+    EXPECT_TRUE(Shows("Plate"));
+    EatEverything(*bot);
+    bot->Tap("TakePhoto");
+    EXPECT_FALSE(Shows("Plate"));
+    bot->Wait(2);
+    EXPECT_TRUE(Shows("hamburger/Plate"));
+    EXPECT_FALSE(sight::ShowsText(Translate("show_bonus")));
+    EXPECT_NEAR(Controller().food->WorldPosition().y, Controller().newPosOb[place::kDishInPhoto.position].y, 0.001f);
+}
+
 TEST_F(ShowTest, ThePhotoIsKeptAndAWatchedVideoMultipliesTheRewardAndFillsTheBar) {
     TakePhoto(6);
     const int before = Coins();
@@ -270,6 +304,7 @@ TEST_F(ShowTest, ThePhotoIsKeptAndAWatchedVideoMultipliesTheRewardAndFillsTheBar
     EXPECT_FALSE(bot->CanPress("ClaimPlain"));
     bot->WaitFor("NextStream");
     EXPECT_EQ(Coins(), before + 5 * 500);
+    EXPECT_TRUE(sight::ShowsText("+2500"));
     EXPECT_TRUE(sight::ShowsText("1 / 3"));
     EXPECT_EQ(Save().level.scale, 1);
     EXPECT_EQ(Save().level.dayCount, 5);

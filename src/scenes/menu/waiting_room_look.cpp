@@ -100,7 +100,7 @@ void BuildWaitingRoom(const Frame& frame, const Room& room) {
     waiting.watingObject = BuildOverlay(frame);
     waiting.commentPanel = BuildChat(frame);
     waiting.missionRequest = OrderCardTemplate();
-    waiting.missionPos = kit::Group(canvas, {.name = "OrderStart", .at = {380, -226}, .anchor = kit::kTopRight});
+    waiting.missionPos = kit::Group(canvas, {.name = "OrderStart", .at = {380, -202}, .anchor = kit::kTopRight});
     waiting.makingbtn = MainButton(canvas,
                                    {.name = "Making",
                                     .term = "menu_making",

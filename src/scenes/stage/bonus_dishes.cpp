@@ -42,8 +42,10 @@ void BuildPiece(BonusDish& dish, Node& body, const Recipe& recipe) {
 
 void BuildTags(BonusDish& dish, Node& body) {
     Node& tags = AddWorldCanvas(body, "Tags", {0, 0}, order::kFoodFront - 1);
-    kit::Pill(tags,
-              {.at = {0, -16}, .size = {146, 42}, .term = "show_bonus", .icon = "star", .sprite = "ui/pill_gold"});
+    dish.label =
+        kit::Pill(tags,
+                  {.at = {0, -16}, .size = {146, 42}, .term = "show_bonus", .icon = "star", .sprite = "ui/pill_gold"})
+            .node;
     dish.adsOb = kit::VideoTag(tags, {.at = {0, 70}}).node;
     dish.stickerDoneFood =
         kit::WorldSprite(tags, {.name = "Sticker", .at = {0, 88}, .sprite = "show/sticker", .hidden = true}).node;

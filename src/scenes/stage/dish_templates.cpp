@@ -59,7 +59,9 @@ SpriteRenderer& AddAtFoot(Node& dish, const std::string& sprite, int order) {
 
 // For a dish that is carried whole.
 void AddPlate(Skeleton& whole, const std::string& sprite, int order) {
-    whole.node.Add<ServingPlate>(whole, AddAtFoot(whole.node, sprite, order));
+    SpriteRenderer& plate = AddAtFoot(whole.node, sprite, order);
+    plate.node.name = "Plate";
+    plate.node.Add<ServingPlate>(whole, plate);
 }
 
 std::vector<Ref<SpriteMask>> AddBites(Skeleton& whole, int count) {

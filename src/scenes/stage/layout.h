@@ -45,12 +45,12 @@ constexpr Vec2 kMouthAt{0, kDogAt.y + 1.68f * kDogScale};
 
 // See `place` for which entries go together. The cup is 3.9 wide and reaches from -2.7 to its straw's tip at 4.2.
 constexpr std::array<Vec2, 13> kNewPosOb{{
-    {-0.1f, -0.3f},   // the tea on display
-    {0, 0.9f},        // the pizza on display
-    {-2.45f, -2.6f},  // on the stream: the tea,
-    {-0.15f, -2.4f},  // the dish,
-    {2.27f, -3.1f},   // the bonus dish,
-    {-0.2f, -2.3f},   // the pizza
+    {-0.1f, -0.3f},    // the tea on display
+    {0, 0.9f},         // the pizza on display
+    {-2.45f, -2.45f},  // on the stream: the tea,
+    {-0.15f, -2.1f},   // the dish,
+    {2.27f, -3.0f},    // the bonus dish,
+    {-0.2f, -2.1f},    // the pizza
     {},
     {},
     {},

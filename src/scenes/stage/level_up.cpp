@@ -15,7 +15,8 @@
 namespace pup::stage {
 namespace {
 
-constexpr float kItemSize = 134;
+constexpr float kItemSize = 166;
+constexpr float kSideButtonX = 254;
 
 Button& DecorButton(Node& parent, Vec2 at, Action action) {
     return kit::IconButton(
@@ -46,19 +47,20 @@ void BuildWaysOn(DayProgress& day, Node& body) {
     Node& ways = kit::Group(body, {.name = "WaysOn", .at = {0, -270}, .hidden = true});
     kit::PopIn(ways);
     day.playBTN = ways;
-    kit::Button(ways, {.name = "NextStream", .size = {380, 116}, .term = "result_next_stream"},
+    kit::Button(ways, {.name = "NextStream", .size = {356, 116}, .term = "result_next_stream"},
                 Call(day, &DayProgress::StraightToMissionMenuBtn));
-    kit::IconButton(ways, {.name = "ToMenu", .at = {-266, 4}, .size = 116, .icon = "home", .term = "result_home"},
+    kit::IconButton(ways,
+                    {.name = "ToMenu", .at = {-kSideButtonX, 4}, .size = 116, .icon = "home", .term = "result_home"},
                     Call(day, &DayProgress::BackToMenuBTN, scene::kMenu));
-    DecorButton(ways, {266, 4}, Call(day, &DayProgress::StraightToDecorMenuBtn));
+    DecorButton(ways, {kSideButtonX, 4}, Call(day, &DayProgress::StraightToDecorMenuBtn));
 }
 
 Node& BuildItem(Node& parent) {
     auto& item = kit::Group(parent, {.name = "RewardItem", .size = {kItemSize, kItemSize}}).Add<DisplayReward>();
     kit::Picture(item.node, {.size = {kItemSize, kItemSize}, .sprite = "ui/cell"});
-    item.btnSpr = kit::Picture(item.node, {.name = "Option", .at = {0, 4}, .size = {96, 96}});
-    item.btnIcon = kit::Picture(item.node, {.name = "Flavour", .at = {28, -16}, .size = {44, 44}});
-    item.elementAnim = kit::Rig(item.node, {.rig = "twinkle"});
+    item.btnSpr = kit::Picture(item.node, {.name = "Option", .at = {0, 4}, .size = {124, 124}});
+    item.btnIcon = kit::Picture(item.node, {.name = "Flavour", .at = {36, -22}, .size = {56, 56}});
+    item.elementAnim = kit::Rig(item.node, {.rig = "twinkle", .scale = 1.2f});
     return item.node;
 }
 
@@ -69,13 +71,12 @@ Node& BuildItemRow(Node& column) {
 }
 
 void BuildRewards(LevelUpPanel& panel, EvenLevelUp& box) {
-    constexpr Vec2 kAt{0, 196};
+    constexpr Vec2 kAt{0, 192};
     Node& ingredients =
-        kit::Column(panel.node, {.name = "Ingredients", .at = kAt, .size = {600, 300}, .hidden = true}, 0);
+        kit::Column(panel.node, {.name = "Ingredients", .at = kAt, .size = {680, 2 * kItemSize}, .hidden = true}, 0);
     box.ingredientGroup = ingredients;
     panel.listRewards = BuildItemRow(ingredients);
     panel.listRewards2 = BuildItemRow(ingredients);
-    panel.itemWidth = kItemSize;
 
     Node& food = kit::Group(panel.node, {.name = "Dish", .at = kAt, .hidden = true});
     box.foodGroup = food;
@@ -86,15 +87,15 @@ void BuildRewards(LevelUpPanel& panel, EvenLevelUp& box) {
 
     panel.rewardText =
         kit::Label(panel.node,
-                   {.name = "Unlocked", .at = {0, 380}, .size = {640, 0}, .style = kit::kTitle.In(kit::kGold)})
+                   {.name = "Unlocked", .at = {0, 392}, .size = {640, 0}, .style = kit::kTitle.In(kit::kGold)})
             .node.Add<Localize>();
-    panel.foodName = kit::Label(panel.node, {.name = "Name", .at = {0, 8}, .size = {640, 0}, .style = kit::kTitle})
+    panel.foodName = kit::Label(panel.node, {.name = "Name", .at = {0, -6}, .size = {640, 0}, .style = kit::kTitle})
                          .node.Add<Localize>();
 }
 
 void BuildLevelButtons(LevelUpPanel& panel, EvenLevelUp& box) {
     constexpr float kY = -536;
-    Node& decor = kit::Group(panel.node, {.name = "Decorate", .at = {266, kY + 4}, .hidden = true});
+    Node& decor = kit::Group(panel.node, {.name = "Decorate", .at = {kSideButtonX, kY + 4}, .hidden = true});
     DecorButton(decor, {0, 0}, Call(panel, &LevelUpPanel::BackMenuDecor));
     kit::OpenAndClose(decor, decor, nullptr, Call(box, &EvenLevelUp::ActiveMenuButton), {}).defaultState =
         kit::kOpenState;
@@ -103,7 +104,7 @@ void BuildLevelButtons(LevelUpPanel& panel, EvenLevelUp& box) {
     box.backMenuButton = kit::Button(panel.node,
                                      {.name = "ToMenu",
                                       .at = {0, kY},
-                                      .size = {380, 116},
+                                      .size = {356, 116},
                                       .term = "level_continue",
                                       .tone = kit::Tone::Mint,
                                       .hidden = true},
@@ -121,7 +122,7 @@ Node& BuildLevelUpPanel(Node& parent) {
     dusk.defaultState = "FadeIn";
     dusk.AddState(dusk.defaultState, kFadeSeconds).Track(sky.node, Channel::Opacity, {{0, 0}, {kFadeSeconds, 1}});
     kit::PopIn(kit::Sunburst(panel.node, {0, -170}, 900, kit::kRose), kFadeSeconds);
-    kit::PopIn(kit::Ribbon(panel.node, {.at = {0, 490}, .size = {580, 128}, .term = "level_title"}).node, kFadeSeconds);
+    kit::PopIn(kit::Ribbon(panel.node, {.at = {0, 496}, .size = {580, 128}, .term = "level_title"}).node, kFadeSeconds);
 
     Skeleton& skeleton = kit::Rig(panel.node, {.at = {0, -430}, .rig = "level_box"});
     skeleton.blendSeconds = 0;

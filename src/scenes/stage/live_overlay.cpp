@@ -15,9 +15,9 @@ namespace {
 constexpr int kAvatars = 8;
 constexpr int kComments = 30;
 constexpr int kDonationLines = 6;
-constexpr float kFieldY = 54;
-constexpr float kBubbleHeight = 84;
-constexpr float kBubbleIndent = 58;  // leaves room for the avatar
+constexpr float kFieldY = 52;
+constexpr float kBubbleHeight = 80;
+constexpr float kBubbleIndent = 52;  // leaves room for the avatar
 
 std::vector<const Sprite*> Avatars() {
     std::vector<const Sprite*> avatars;
@@ -50,22 +50,25 @@ Text& BubbleLine(Node& bubble, float y, kit::TextStyle style) {
 }
 
 Text& AuthorLine(Node& bubble) {
-    return BubbleLine(bubble, 22, kit::kCaption.In(kit::kBerry));
+    return BubbleLine(bubble, 20, kit::kCaption.In(kit::kBerry));
 }
 
 Text& SpokenLine(Node& bubble) {
-    return BubbleLine(bubble, -8, kit::kBody.Sized(27));
+    return BubbleLine(bubble, -7, kit::kBody.Sized(26));
 }
 
 Node& BuildComment(Node& parent) {
     auto& comment = kit::Group(parent, {.name = "Comment"}).Add<AudienceComment>();
-    comment.bubble = BuildBubble(comment.node, "ui/card", 300);
+    // It hangs from its node, so that it shrinks upwards, away from the comment that rises into its place.
+    Node& body = kit::Group(comment.node, {.name = "Body", .at = {0, -kBubbleHeight / 2}});
+    kit::PopIn(body);
+    comment.bubble = BuildBubble(body, "ui/card", 300);
     comment.bubbleMargins = kBubbleIndent + 28;
     comment.author = AuthorLine(*comment.bubble);
     comment.commentText = SpokenLine(*comment.bubble);
     comment.commentTerm = comment.commentText->node.Add<Localize>();
 
-    Node& donation = BuildBubble(comment.node, "ui/card_gold", 380);
+    Node& donation = BuildBubble(body, "ui/card_gold", 380);
     comment.donateComment = donation;
     comment.donor = AuthorLine(donation);
     SpokenLine(donation).node.Add<Localize>("show_sent");
@@ -75,11 +78,11 @@ Node& BuildComment(Node& parent) {
             {.at = {-84, 2}, .anchor = kit::kRight, .size = {130, 52}, .text = std::to_string(LiveShow::kDonation)})
             .node;
 
-    comment.icon = kit::Picture(comment.node, {.name = "Avatar", .at = {8, 8}});
+    comment.icon = kit::Picture(kit::Group(body, {.at = {6, 4}, .scale = 0.84f}), {.name = "Avatar"});
     comment.userImageSpr = Avatars();
     comment.userComment =
-        kit::Picture(comment.node, {.name = "Own", .at = {6, 2}, .size = {88, 88}, .sprite = "ui/round_berry"}).node;
-    kit::Icon(*comment.userComment, "paw", {0, 3}, 62);
+        kit::Picture(body, {.name = "Own", .at = {4, 2}, .size = {80, 80}, .sprite = "ui/round_berry"}).node;
+    kit::Icon(*comment.userComment, "paw", {0, 3}, 56);
     return comment.node;
 }
 
@@ -131,7 +134,7 @@ void BuildLiveOverlay(Node& ui, LiveShow& show) {
     show.liveIMG = overlay;
     BuildBadge(overlay);
     // Comments come out from behind the field.
-    show.commentPos = kit::Group(overlay, {.name = "Comments", .at = {-284, kFieldY - 10}, .anchor = kit::kBottom});
+    show.commentPos = kit::Group(overlay, {.name = "Comments", .at = {-284, kFieldY + 22}, .anchor = kit::kBottom});
     show.comments = NumberedTerms("comment_", kComments);
     BuildCommentField(overlay, show);
 }

@@ -63,7 +63,7 @@ void BuildRewardAndButtons(GameplayQuest& card, Node& body) {
                                    Call(card, &GameplayQuest::ActiveHintPopup));
     card.adsHintObj = kit::Icon(kit::FaceOf(hint).node, "video", {38, -22}, 54).node;
     card.closeButton = kit::CloseButton(body, "CloseOrder", Call(card, &GameplayQuest::CloseGPQuest)).node;
-    card.closeButton->position = {-14, 4};
+    card.closeButton->position = {-10, -14};
     card.closeButton->SetScale(0.85f);
 
     card.missionDone =
@@ -75,13 +75,13 @@ void BuildRewardAndButtons(GameplayQuest& card, Node& body) {
 
 Node& BuildCard(Node& parent) {
     auto& card = kit::Group(parent, {.name = "OrderCard"}).Add<GameplayQuest>();
-    // It hangs below its node, so that the purse stays in sight while the card pays at the top of the screen.
-    card.khung = kit::Picture(card.node, {.name = "Card", .at = {0, -80}, .sprite = "order/card_plain"});
+    // It hangs below its node, so that it clears the top row while it pays, and covers the step bar instead.
+    card.khung = kit::Picture(card.node, {.name = "Card", .at = {0, -104}, .sprite = "order/card_plain"});
     Node& body = card.khung->node;
     kit::Blocker(body);
     card.decoreForXMas = kit::WorldSprite(body, {.name = "Snow", .sprite = "order/snow"}).node;
     BuildWording(card, body);
-    card.missionNameText = kit::Ribbon(body, {.at = {-100, 116}, .size = {370, 78}, .term = "order_title"}).label;
+    card.missionNameText = kit::Ribbon(body, {.at = {-100, 106}, .size = {370, 78}, .term = "order_title"}).label;
     BuildRewardAndButtons(card, body);
     GiveLooks(card);
     card.hintPopup = {"Prefabs/OrderHint", BuildHint};

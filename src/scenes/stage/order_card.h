@@ -5,7 +5,7 @@
 
 namespace pup {
 
-// Its top node has a GameplayQuest. The card is 640 pixels wide, and reaches from 80 above that node to 200 below.
+// Its top node has a GameplayQuest. The card is 640 pixels wide, and reaches from 45 above that node to 230 below.
 Template OrderCardTemplate();
 
 }  // namespace pup

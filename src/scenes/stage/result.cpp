@@ -40,10 +40,21 @@ void SwingArrow(Node& arrow) {
         .Loop();
 }
 
+void BuildTakings(EndingCaculateReward& ending, Node& parent) {
+    Node& takings = kit::Group(parent, {.name = "Takings", .hidden = true});
+    kit::PopIn(takings);
+    kit::Sunburst(takings, {0, 0}, 420);
+    kit::Pulse(kit::WorldSprite(takings, {.at = {0, 36}, .sprite = "ui/coin_heap", .scale = 0.8f}).node, 0.05f);
+    ending.takings = takings;
+    ending.takingsText = kit::Label(takings, {.name = "Amount", .at = {0, -92}, .style = kit::kHuge.In(kit::kGold)});
+}
+
 void BuildRewardBar(Node& layout) {
     auto& ending = kit::Layer(layout, "Reward").Add<EndingCaculateReward>();
     ending.reward = kStreamReward;
     Node& choice = kit::Group(ending.node, {.name = "Choice", .at = {0, -450}});
+
+    BuildTakings(ending, choice);
 
     const kit::MultiplierBarParts bar = kit::MultiplierBar(choice, {0, 90}, "ui/stream_multiplier_bar");
     ending.caculateBar = bar.track;
@@ -72,8 +83,10 @@ Image& BuildSky(Node& parent, std::string sprite) {
     return sky;
 }
 
-void BuildResult(const Frame& frame, LiveShow& show) {
+void BuildResult(const Frame& frame, LiveShow& show, Node& table) {
     auto& photo = frame.world.AddChild("StreamPhoto").Add<StreamPhoto>();
+    photo.sitters = {show.player, table};
+    show.ended.Connect(photo, &StreamPhoto::Pose);
     // Below the part of the screen that is photographed.
     Button& shutter = kit::Button(frame.ui,
                                   {.name = "TakePhoto",

@@ -10,7 +10,7 @@ class LiveShow;
 
 namespace stage {
 
-void BuildResult(const Frame& frame, LiveShow& show);
+void BuildResult(const Frame& frame, LiveShow& show, Node& table);
 // An opaque picture that covers its parent without being stretched out of shape.
 Image& BuildSky(Node& parent, std::string sprite);
 

@@ -1,4 +1,5 @@
-// Leaves a dish's plate on the table while the dish is carried to the dog, and puts the two together for the photo.
+// On a dish's plate. It stays on the table while the stream is live and the dish is carried to the dog; before and
+// after that it is part of the dish.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -11,15 +12,14 @@ namespace pup::stage {
 
 class ServingPlate : public Component {
 public:
-    // The plate begins as a child of the dish, whose node this is on.
+    // The plate begins as a child of the dish.
     ServingPlate(Drawable& dish, Drawable& plate);
 
 private:
-    void Enabled() override;
     void Update() override;
 
-    Drawable& dish;
-    Ref<Drawable> plate;
+    Ref<Drawable> dish;
+    Drawable& plate;
     Placement underDish;
     int orderFromDish;
 };

@@ -49,7 +49,8 @@ PlayerStreaming& BuildDog(const Frame& frame, LiveShow& show) {
 void BuildOrderCheck(const Frame& frame) {
     auto& check = frame.world.AddChild("OrderCheck").Add<OrderCheck>();
     check.gpQuest = OrderCardTemplate();
-    check.questTrans = kit::Group(frame.ui, {.name = "PayingCard", .at = {0, 220}, .anchor = kit::kTop});
+    check.questTrans = kit::Group(
+        frame.ui, {.name = "PayingCard", .at = {0, 240}, .anchor = kit::kTop, .order = kit::layer::kOverSceneUi});
     Button& recall = kit::IconButton(*frame.controller.notification,
                                      {.name = "RecallOrder",
                                       .at = {-262, -286},
@@ -63,7 +64,7 @@ void BuildOrderCheck(const Frame& frame) {
 
 }  // namespace
 
-void BuildShow(const Frame& frame) {
+void BuildShow(const Frame& frame, Node& table) {
     auto& show = frame.world.AddChild("LiveShow").Add<LiveShow>();
     PlayerStreaming& dog = BuildDog(frame, show);
     BuildOrderCheck(frame);
@@ -87,7 +88,7 @@ void BuildShow(const Frame& frame) {
                          .node;
     BuildLiveOverlay(frame.ui, show);
     dog.fanDonatePanel = BuildFanDonate(frame.ui);
-    BuildResult(frame, show);
+    BuildResult(frame, show, table);
     BuildDayProgress(frame);
 }
 

@@ -6,7 +6,7 @@
 
 namespace pup::stage {
 
-void BuildShow(const Frame& frame);
+void BuildShow(const Frame& frame, Node& table);
 void RegisterShowTemplates();
 
 }  // namespace pup::stage

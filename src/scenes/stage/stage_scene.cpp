@@ -22,17 +22,24 @@ namespace {
 Node& BuildRoom(const kit::SceneParts& scene, Node& world) {
     Node& room = kit::Group(world, {.name = "Room", .hidden = true});
     kit::Background(scene, room, Equipped(decor::kBackground)->elementSprite);
+    return room;
+}
+
+Node& BuildTable(Node& room) {
+    Node& group = kit::Group(room, {.name = "Table", .at = stage::kDogAt});
     const content::ElementDecorType& table = *Equipped(decor::kTable);
     for (const std::string& sprite : {table.elementSprite, table.elementTableCloth}) {
-        if (sprite.empty()) continue;
-        kit::WorldSprite(room, {.name = "Table", .at = stage::kDogAt, .sprite = sprite, .order = stage::order::kTable});
+        if (!sprite.empty()) kit::WorldSprite(group, {.sprite = sprite, .order = stage::order::kTable});
     }
-    return room;
+    return group;
 }
 
 void BuildTopRow(GameController& controller, Node& canvas) {
     PopupProperty& hub = BuildPopupHub(canvas);
     controller.moneyTxt = hub.coin;
+    // The viewers' hearts rise beside the dog, clear of the foods.
+    hub.emojiPos->SetAnchor(kit::kRight);
+    hub.emojiPos->position = {-76, -150};
     controller.setting = kit::SettingsButton(canvas, Call(hub, &PopupProperty::SpawnSettingPopup)).node;
 }
 
@@ -56,9 +63,9 @@ void BuildStage(Node& root) {
     stage::BuildOptionList(frame, controls);
     stage::BuildTea(frame, controls);
     stage::BuildDishes(frame);
-    stage::BuildShow(frame);
+    stage::BuildShow(frame, BuildTable(*controller.room));
 
-    controller.options->mision = kit::Group(frame.ui, {.name = "OrderReminder", .at = {0, -196}, .anchor = kit::kTop});
+    controller.options->mision = kit::Group(frame.ui, {.name = "OrderReminder", .at = {0, -150}, .anchor = kit::kTop});
     BuildTopRow(controller, scene.canvas);
 }
 
