@@ -92,7 +92,8 @@ Routine OrderCheck::Pay() {
     if (reminder) {
         KillTweens(card.node);
         co_await animate.ScaleTo(0, kShrinkSeconds);
-        card.node.SetWorldPosition(questTrans->WorldPosition());
+        card.node.SetParent(*questTrans);
+        card.node.position = {0, 0};
         card.node.SetScale(1);
     }
     card.DisplayQuest();

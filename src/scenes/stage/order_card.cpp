@@ -66,10 +66,13 @@ void BuildRewardAndButtons(GameplayQuest& card, Node& body) {
     card.closeButton->position = {-10, -14};
     card.closeButton->SetScale(0.85f);
 
-    card.missionDone =
-        kit::WorldSprite(body,
-                         {.name = "Stamp", .at = {228, -44}, .sprite = "order/stamp", .rotation = -10, .hidden = true})
-            .node;
+    card.missionDone = kit::WorldSprite(body, {.name = "Stamp",
+                                               .at = {230, -68},
+                                               .sprite = "order/stamp",
+                                               .scale = 0.86f,
+                                               .rotation = -10,
+                                               .hidden = true})
+                           .node;
     kit::PopIn(*card.missionDone);
 }
 
