@@ -273,7 +273,7 @@ TEST(RewardBar, MultipliesByTheBandUnderTheArrow) {
     for (const auto& [x, multiplier] : cases) EXPECT_EQ(EndingCaculateReward::MultiplierAt(x), multiplier) << x;
 }
 
-TEST_F(ShowTest, ThePlateStaysOnTheTableButOutOfThePhotoAndAHastyPhotoIsLaidOutRight) {
+TEST_F(ShowTest, ThePlateStaysOnTheTableButOutOfThePhotoWhoseFoodsAreSetOutPlain) {
     GoLive();
     while (Controller().food->IsActive()) OfferDish(*bot);
     EXPECT_TRUE(Shows("Plate"));

@@ -35,9 +35,9 @@ void BuildProfile(DayProgress& day, Node& body) {
             profile,
             {.name = "Portrait", .at = {0, 50}, .size = {280, 240}, .sprite = Equipped(decor::kDogSkin)->elementSprite})
             .node);
-    const kit::ProgressBarParts bar = kit::ProgressBar(profile, {.at = {26, -144}, .size = {420, 56}});
+    const kit::ProgressBarParts bar = kit::ProgressBar(profile, {.at = {26, -144}, .size = {420, 66}});
     day.dayCount = bar.fill;
-    day.dayCountTXT = kit::Label(bar.node, {.name = "Count", .style = kit::kOverArt});
+    day.dayCountTXT = kit::Label(bar.node, {.name = "Count", .style = kit::kOverArt.Sized(36)});
     Node& star = kit::Icon(bar.node, "star", {-6, 4}, 124, kit::kLeft).node;
     kit::Label(star,
                {.at = {0, -3}, .text = std::to_string(Save().level.dayCount + 1), .style = kit::kHeading.Sized(34)});

@@ -97,7 +97,8 @@ void BuildResult(const Frame& frame, LiveShow& show, Node& table) {
                                    .icon = "camera",
                                    .hidden = true},
                                   Call(photo, &StreamPhoto::TakingPicture));
-    kit::PopIn(shutter.node);
+    // It waits until the dog has all but taken its pose.
+    kit::PopIn(shutter.node, 0.4f);
     show.takePictureBtn = shutter.node;
 
     Node& layout = kit::Layer(frame.ui, "PhotoLayout");
