@@ -14,7 +14,10 @@
 #include "delivery/store_delivery_panel.h"
 #include "engine/anim/skeleton.h"
 #include "engine/text/localisation.h"
+#include "engine/text/text.h"
 #include "frame/delivery_controller.h"
+#include "frame/dog_actor.h"
+#include "frame/end_delivery_panel.h"
 #include "frame/loading_panel.h"
 #include "frame/scene_names.h"
 #include "play/play_test.h"
@@ -169,6 +172,7 @@ TEST_F(DeliveryTest, TheOrderIsChargedOnceAndNeverOnCredit) {
     Save().level.playerMoney = 269;
     bot->Tap("Order");
     EXPECT_EQ(Coins(), 269);
+    EXPECT_EQ(Target("DeliveryPurse/Coins").Nodes().at(0)->Get<Text>()->text, "269");
     EXPECT_FALSE(Shows("Ride"));
 
     Save().level.playerMoney = 1000;
@@ -265,6 +269,27 @@ TEST_F(DeliveryTest, PortionsGoBackUneatenAndAGrabEndsWhereItsTableSays) {
     EXPECT_NEAR(Length(Item(2).node.WorldPosition() - lifted), 5, 0.2f);
     bot->Release();
     EXPECT_EQ(Item(2).node.WorldPosition(), place);
+}
+
+TEST_F(DeliveryTest, ADishLetGoBetweenTwoBitesLeavesTheDogIdle) {
+    Serve("noodle_nook", {"taiyaki", "taiyaki", "taiyaki"});
+    const DogDeliveryController& dog = *Scene().dogDelivery;
+    CarryToMouth(*bot, Item(0));
+    WaitForStep(0, 1);
+    bot->WaitUntil("the bite to end", [&] { return dog.stage == Doing::Nothing; });
+    bot->Release();
+    EXPECT_EQ(Item(0).currentStep, 1);
+    EXPECT_EQ(dog.actor->skeleton.CurrentAnimation(), DogActor::kIdle);
+}
+
+TEST_F(DeliveryTest, GoingHomeAsTheMealEndsTakesNoPhoto) {
+    Serve("noodle_nook", {"taiyaki", "taiyaki", "taiyaki"});
+    for (const auto& item : Scene().itemDeliveryController) FeedDish(*bot, *item);
+    bot->WaitUntil("the meal to end", [] { return Scene().stage == Stage::End; });
+    Scene().GoHome();  // as the settings' button does, at the last moment it can be pressed
+    bot->WaitUntil("the menu or the photo",
+                   [] { return InScene(scene::kMenu) || Root().endDeliveryPanel->node.IsActive(); });
+    EXPECT_TRUE(InScene(scene::kMenu));
 }
 
 TEST_F(DeliveryTest, ADrinkKeepsTheTimeAlreadyDrunk) {

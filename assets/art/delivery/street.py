@@ -30,11 +30,21 @@ def ground():
                  rectangle(-520, 82, 1040, 12, SHADOW, 0.1), rectangle(-520, 484, 1040, 12, "#EBC7AE"))
 
 
+def daisy(x, y, color):
+    return fill(puff(ring(5, 11, x=x, y=y)), color) + dot(x, y, 6, GOLD)
+
+
+def hedgerow():
+    """Runs along the foot of the ordering panel's sky."""
+    crest = [(x, -100 - 22 * (index % 2)) for index, x in enumerate(range(-600, 601, 100))]
+    hedge = shape(puff((*crest, (600, 40), (-600, 40)), 0.6), "#9ED69A", "#84C48C", ink="#74B083")
+    blooms = (daisy(x, (-24, -96, -58)[index % 3], (WHITE, ROSE, WHITE, LILAC)[index % 4])
+              for index, x in enumerate(range(-490, 500, 70)))
+    return group(hedge, blooms)
+
+
 def verge():
     """What passes in front for every 420 pixels of road: its marking, the kerb's joints and a flower bed."""
-    def daisy(x, y, color):
-        return fill(puff(ring(5, 11, x=x, y=y)), color) + dot(x, y, 6, GOLD)
-
     joints = (line(f"M{x},436 l-12,44", "#EBC7AE", 4) for x in range(-157, 210, 105))
     hedge = shape(puff(((-120, 600), (-76, 548), (0, 526), (72, 552), (116, 600)), 0.6), "#9ED69A", "#84C48C",
                   ink="#74B083")
@@ -51,4 +61,5 @@ def sprites(sheet):
     sheet.add("delivery/street/cloud", cloud(), density=0.75)
     sheet.add("delivery/street/skyline", skyline(), density=0.5)
     sheet.add("delivery/street/ground", ground(), frame=_GROUND_FRAME, density=0.25)
+    sheet.add("delivery/street/hedgerow", hedgerow(), frame=(-520, -160, 1040, 160), density=0.75)
     sheet.add("delivery/street/verge", verge(), density=0.75)

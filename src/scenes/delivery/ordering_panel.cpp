@@ -13,6 +13,32 @@ namespace pup {
 namespace {
 
 constexpr Vec2 kPanelSize{644, 1060};
+constexpr Color kSkyBlue = Color::Hex(0xCDEBFA);
+
+// Coins can still be landing from a claim in the menu while the panel is open.
+class PurseKeeper : public Component {
+public:
+    Ref<Text> label;
+
+protected:
+    void Update() override { label->text = std::to_string(Save().level.playerMoney); }
+};
+
+// Opaque, unlike a popup's dim, so that the menu under this long-lived panel is not drawn at all.
+Node& BuildBackdrop(Node& table) {
+    Node& sky = kit::Wash(table, "Backdrop", kSkyBlue).node;
+    kit::Blocker(sky);
+    for (const Vec2 at : {Vec2{-250, -70}, {330, -170}, {-390, -330}, {420, -520}}) {
+        kit::Bob(kit::Picture(sky, {.at = at, .anchor = kit::kTop, .sprite = "delivery/street/cloud"}).node, 6, 4);
+    }
+    for (const float x : {-500.0f, 500.0f}) {
+        kit::Picture(sky, {.at = {x, 220}, .anchor = kit::kBottom, .sprite = "delivery/street/tree"});
+    }
+    kit::Picture(sky, {.at = {0, 80}, .anchor = kit::kBottom, .sprite = "delivery/street/hedgerow"});
+    const kit::PurseParts purse = kit::Purse(sky, {.name = "DeliveryPurse", .at = {14, -68}, .anchor = kit::kTop});
+    purse.node.Add<PurseKeeper>().label = purse.label;
+    return sky;
+}
 
 void BuildStores(StoreDeliveryPanel& panel, Node& page) {
     Node& window = kit::Group(page, {.name = "Stores",
@@ -57,7 +83,6 @@ void BuildCart(StoreDeliveryPanel& panel, Node& page) {
 }
 
 void BuildRide(StoreDeliveryPanel& panel) {
-    constexpr Color kSkyBlue = Color::Hex(0xCDEBFA);
     Node& ride = kit::Layer(panel.node, "Ride");
     ride.Hide();
     kit::Blocker(ride);
@@ -75,7 +100,7 @@ void BuildRide(StoreDeliveryPanel& panel) {
 Node& BuildOrderingPanel(Node& parent) {
     auto& panel = kit::Layer(parent, kOrderingPanel, kit::layer::kPopups).Add<StoreDeliveryPanel>();
     Node& table = kit::Layer(panel.node, "Table");
-    Node& dim = kit::Dim(table);
+    Node& backdrop = BuildBackdrop(table);
     Node& page = kit::Panel(table, {.at = {0, -62}, .size = kPanelSize, .title = "delivery_title"});
     BuildStores(panel, page);
     BuildCart(panel, page);
@@ -85,7 +110,7 @@ Node& BuildOrderingPanel(Node& parent) {
     // From the left, or the edge of the list would cut it off at the arrows.
     kit::Rig(*panel.handHint, {.rig = "hand", .loop = "idle", .order = 1}).node.scale = {-0.7f, 0.7f};
     BuildRide(panel);
-    kit::AnimatePanel(panel, page, &dim);
+    kit::AnimatePanel(panel, page, &backdrop);
     return panel.node;
 }
 
