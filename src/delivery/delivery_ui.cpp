@@ -79,10 +79,10 @@ void DeliveryUI::DisplayLevel() {
 }
 
 Routine DeliveryUI::DelayTakePicture() {
+    // Longer than the cover takes to close, so a player who went home at the last moment is gone by then.
     constexpr float kPauseBeforePhoto = 1;
     co_await Seconds(kPauseBeforePhoto);
-    // A player who is already on the way home gets no photo: the root's panel must not stay behind in this scene.
-    if (!IsCoverShown()) TakePicture();
+    TakePicture();
 }
 
 void DeliveryUI::TakePicture() {
