@@ -32,7 +32,9 @@ void BuildScene(benchmark::State& state, const char* name) {
     }
 }
 
-void Configure(benchmark::internal::Benchmark* run) { run->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond); }
+void Configure(benchmark::internal::Benchmark* run) {
+    run->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+}
 
 BENCHMARK_CAPTURE(BuildScene, Menu, scene::kMenu)->Apply(Configure);
 BENCHMARK_CAPTURE(BuildScene, Gameplay, scene::kGameplay)->Apply(Configure);

@@ -14,6 +14,7 @@
 #include "frame/popup_property.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "platform/preferences.h"
 #include "platform/services/answer_queue.h"
 #include "platform/services/desktop/desktop_services.h"
@@ -91,6 +92,7 @@ struct Game::Floors {
 
 Game::Game(const LaunchOptions& options, Audience audience, const WallClock& clock)
     : floors(std::make_unique<Floors>(*this, options, audience == Audience::Player, clock)) {
+    ReturnLargeBlocksToSystem();
     if (floors->settings.language != "auto") Localisation::Get().UseLanguage(floors->settings.language);
     floors->engine.frameBegan.Connect([] { Outside().answers.Drain(); });
     BuildServiceNodes(content::Load(AssetFolder()));

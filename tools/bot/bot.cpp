@@ -62,6 +62,7 @@ void Bot::Step(float seconds) {
     if (drawEveryFrame) {
         frame.drawMilliseconds = MillisecondsOf([&] { game->Draw(); });
         frame.drawCalls = Renderer::Get().Count().drawCalls;
+        frame.textureBytes = Renderer::Get().Count().textureBytes;
     }
     stats.Add(frame);
 }

@@ -28,6 +28,7 @@ std::string FrameStats::TakeReport(size_t textureBytes, size_t nodes) {
         updates.push_back(frame.updateMilliseconds);
         wholes.push_back(frame.updateMilliseconds + frame.drawMilliseconds);
         drawCalls = std::max(drawCalls, frame.drawCalls);
+        textureBytes = std::max(textureBytes, frame.textureBytes);
     }
     return fmt::format(R"({{"frames": {}, "update_ms_p99": {:.3f}, "frame_ms_p99": {:.3f}, "draw_calls_max": {}, )"
                        R"("texture_mb": {:.1f}, "nodes": {}}})",

@@ -13,10 +13,11 @@ public:
         double updateMilliseconds = 0;
         double drawMilliseconds = 0;
         int drawCalls = 0;
+        size_t textureBytes = 0;
     };
 
     void Add(Frame frame) { frames.push_back(frame); }
-    // One line of JSON. Counting starts afresh.
+    // One line of JSON; its textures are the most held in any of those frames, or now. Counting starts afresh.
     std::string TakeReport(size_t textureBytes, size_t nodes);
 
 private:

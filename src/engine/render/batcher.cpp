@@ -65,7 +65,9 @@ void Batcher::Collect(Node& node, Heritage heritage) {
     for (const auto& component : node.Components()) {
         if (!component->IsEnabled()) continue;
         const Role role = RoleOf(*component);
-        if (role == Role::Mask) masks.push_back({static_cast<SpriteMask*>(component.get()), heritage});
+        // A mask shrunk to nothing is no mask, which lets a closed cover hide the scene at no cost.
+        if (role == Role::Mask && heritage.setting.toScreen.Determinant() != 0)
+            masks.push_back({static_cast<SpriteMask*>(component.get()), heritage});
         if (role != Role::Drawable) continue;
         auto& item = items.emplace_back(Item<Drawable>{static_cast<Drawable*>(component.get()), heritage});
         item.heritage.order += item.drawable->sortingOrder;

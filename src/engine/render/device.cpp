@@ -88,10 +88,11 @@ void Device::Play(const Batcher& frame, const Color& background, const Rect& par
     stencilValue = kLastStencilValue;
     drawCalls = 0;
 
-    // The pages that are missing decode side by side.
+    std::vector<Texture*> drawnFrom;
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (batch.state.texture) textures.Prefetch(*batch.state.texture);
+        if (batch.state.texture) drawnFrom.push_back(batch.state.texture);
     }
+    textures.Require(drawnFrom);
     Clear(background, viewport, list.IsCovered());
     for (const DrawList::Batch& batch : list.Batches()) {
         ApplyMasking(frame, batch.state);

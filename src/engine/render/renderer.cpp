@@ -40,8 +40,7 @@ Picture Renderer::CaptureScreen() {
 }
 
 void Renderer::Preload(Node& root) {
-    if (!drawsFrames) return;
-    for (Texture* texture : batcher->TexturesOf(root)) device->textures.Prefetch(*texture);
+    if (drawsFrames) device->textures.Expect(batcher->TexturesOf(root));
 }
 
 Renderer::Counters Renderer::Count() const {

@@ -33,7 +33,7 @@ public:
     Picture CaptureScreen();
 
     // Starts decoding, on other threads, the pages that a tree shows or holds hidden, so that their first use does
-    // not stall a frame. Does nothing in a run that draws no frames.
+    // not stall a frame, and releases the others. Does nothing in a run that draws no frames.
     void Preload(Node& root);
 
     Counters Count() const;

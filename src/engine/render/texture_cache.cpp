@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
+#include <semaphore>
 
 #include "engine/render/texture.h"
 #include "engine/scene/asset_error.h"
@@ -10,7 +12,8 @@
 namespace pup {
 namespace {
 
-constexpr uint64_t kFramesUntilStale = 60 * 60;
+// A page takes twice its size while it decodes.
+constexpr int kDecodersAtOnce = 2;
 // Smaller levels would blend neighbours on a page into each other.
 constexpr int kSmallestLevel = 2;
 
@@ -23,11 +26,23 @@ size_t BytesOf(const Texture& texture) {
     return bytes;
 }
 
+Picture DecodeInTurn(const std::filesystem::path& file) {
+    static std::counting_semaphore<kDecodersAtOnce> decoders(kDecodersAtOnce);
+    struct Turn {
+        Turn() { decoders.acquire(); }
+        ~Turn() { decoders.release(); }
+    } turn;
+    return Picture::Load(file);
+}
+
+// With all its levels reserved up front, the driver need not copy the texture to add them.
 void UploadPicture(const Picture& picture) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestLevel);
+    const auto longerSide = static_cast<unsigned>(std::max(picture.width, picture.height));
+    const int levels = std::min<int>(kSmallestLevel + 1, std::bit_width(longerSide));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.width, picture.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -43,28 +58,48 @@ void TextureCache::Bind(Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, entry.name);
 }
 
-void TextureCache::Prefetch(Texture& texture) {
-    if (texture.file.empty() || (!entries.contains(&texture) && !MakeRoom(BytesOf(texture)))) return;
-    Entry& entry = Admit(texture);
-    if (entry.name == 0 && !entry.decoding.valid()) {
-        entry.decoding = std::async(std::launch::async, Picture::Load, texture.file);
+void TextureCache::Require(const std::vector<Texture*>& textures) {
+    for (const Texture* texture : textures) {
+        if (const auto held = entries.find(texture); held != entries.end()) held->second.lastUse = frame;
+    }
+    for (Texture* texture : textures) Decode(*texture);
+}
+
+void TextureCache::Expect(const std::vector<Texture*>& textures) {
+    ReleaseIf([&](const Entry& entry) { return std::ranges::find(textures, entry.texture.get()) == textures.end(); });
+    expected.clear();
+    for (Texture* texture : textures) {
+        if (!texture->file.empty()) expected.push_back(texture->shared_from_this());
     }
 }
 
 void TextureCache::EndFrame() {
-    bool uploaded = false;
-    for (auto next = entries.begin(); next != entries.end();) {
-        Entry& entry = (next++)->second;
-        const bool orphaned = entry.texture.use_count() == 1;
-        if (orphaned || frame - entry.lastUse > kFramesUntilStale) {
-            Release(entry);
-        } else if (!uploaded && entry.decoding.valid() &&
-                   entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            Upload(entry);  // One a frame spreads the cost.
-            uploaded = true;
-        }
-    }
+    ReleaseIf([](const Entry& entry) { return entry.texture.use_count() == 1; });
+    MakeRoom(0);
+    LoadExpected();
     ++frame;
+}
+
+void TextureCache::Decode(Texture& texture) {
+    if (texture.file.empty()) return;
+    Entry& entry = Admit(texture);
+    if (entry.name == 0 && !entry.decoding.valid()) {
+        entry.decoding = std::async(std::launch::async, DecodeInTurn, texture.file);
+    }
+}
+
+// One page at a time spreads the cost.
+void TextureCache::LoadExpected() {
+    for (auto& [texture, entry] : entries) {
+        if (!entry.decoding.valid()) continue;
+        if (entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Upload(entry);
+        return;
+    }
+    while (!expected.empty()) {
+        const std::shared_ptr<Texture> next = std::move(expected.front());
+        expected.pop_front();
+        if (!entries.contains(next.get()) && bytes + BytesOf(*next) <= budget) return Decode(*next);
+    }
 }
 
 TextureCache::Entry& TextureCache::Admit(Texture& texture) {
@@ -78,14 +113,20 @@ TextureCache::Entry& TextureCache::Admit(Texture& texture) {
     return found->second;
 }
 
-// What this frame or the last one used stays, even over the budget.
-bool TextureCache::MakeRoom(size_t needed) {
+// What this frame uses stays, even over the budget.
+void TextureCache::MakeRoom(size_t needed) {
     while (bytes + needed > budget) {
         const auto oldest = std::ranges::min_element(entries, {}, [](const auto& held) { return held.second.lastUse; });
-        if (oldest == entries.end() || oldest->second.lastUse + 1 >= frame) return false;
+        if (oldest == entries.end() || oldest->second.lastUse == frame) return;
         Release(oldest->second);
     }
-    return true;
+}
+
+void TextureCache::ReleaseIf(const std::function<bool(const Entry&)>& unwanted) {
+    for (auto next = entries.begin(); next != entries.end();) {
+        Entry& entry = (next++)->second;
+        if (unwanted(entry)) Release(entry);
+    }
 }
 
 void TextureCache::Release(Entry& entry) {
