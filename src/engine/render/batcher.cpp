@@ -28,11 +28,12 @@ std::vector<Texture*> Batcher::TexturesOf(Node& root) {
     std::ranges::stable_partition(drawables, &Drawable::IsRunning);
 
     constexpr Vec2 kFar(1e6f, 1e6f);
+    // Always in a canvas's unit: a panel that is parked off its canvas would else be tiled a hundred times too large.
+    const Painter::Setting everywhere{.clip = {-kFar, kFar}, .pixelsPerUnit = 1};
     DrawList scratch;
     std::vector<Texture*> textures;
     for (Drawable* drawable : drawables) {
         scratch.Reset(Screen::Get().Size());
-        const Painter::Setting everywhere{.clip = {-kFar, kFar}, .pixelsPerUnit = drawable->PixelsPerUnit()};
         Painter painter(scratch, drawable->node, everywhere);
         drawable->Paint(painter);
         for (const DrawList::Batch& batch : scratch.Batches()) {
