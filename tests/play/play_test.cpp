@@ -6,24 +6,16 @@
 
 #include "bot/plays/menu.h"
 #include "bot/script.h"
-#include "platform/data_folder.h"
-#include "platform/preferences.h"
+#include "bot/stored_save.h"
 
 namespace pup {
-namespace {
-
-constexpr const char* kSaveKey = "savegamedata";
-
-}  // namespace
 
 void PlayTest::PrepareSave(const std::string& json) {
-    FolderPreferences preferences(DataFolder::PreferencesIn(folder.Path()));
-    preferences.Set(kSaveKey, json);
-    ASSERT_TRUE(preferences.Flush());
+    StoreSaveIn(folder.Path(), json);
 }
 
 std::optional<std::string> PlayTest::StoredSave() const {
-    return FolderPreferences(DataFolder::PreferencesIn(folder.Path())).Get(kSaveKey);
+    return SaveStoredIn(folder.Path());
 }
 
 Bot& PlayTest::Launch() {

@@ -65,6 +65,7 @@ void Bot::Step(float seconds) {
         frame.textureBytes = Renderer::Get().Count().textureBytes;
     }
     stats.Add(frame);
+    stepped.Emit();
 }
 
 void Bot::Wait(float seconds) {
@@ -104,6 +105,20 @@ void Bot::RepeatUntil(std::string_view what, const Condition& condition, const s
         return condition();
     };
     WaitUntil(what, actUnlessDone, limit);
+}
+
+bool Bot::PlayUntil(const Condition& condition, const std::function<void()>& play) {
+    struct BreakOff {};
+    const Object watch;
+    stepped.Connect(watch, [&] {
+        if (condition()) throw BreakOff{};
+    });
+    try {
+        play();
+    } catch (const BreakOff&) {
+        return true;
+    }
+    return false;
 }
 
 void Bot::Press(const Target& target) {

@@ -11,6 +11,7 @@
 #include "app/launch_options.h"
 #include "bot/frame_stats.h"
 #include "bot/target.h"
+#include "engine/scene/signal.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 
@@ -43,6 +44,9 @@ public:
     static constexpr float kPatience = 30;
     static constexpr float kDragSeconds = 0.3f;
 
+    // After every frame.
+    Signal<> stepped;
+
     // Launches the game and runs its first frame.
     explicit Bot(const BotOptions& options);
     ~Bot();
@@ -62,6 +66,9 @@ public:
     // Runs `act` and then a frame, again and again, until the condition holds.
     void RepeatUntil(std::string_view what, const Condition& condition, const std::function<void()>& act,
                      float limit = kPatience);
+    // Runs the play, and breaks it off after the first frame at which the condition holds, wherever the finger is.
+    // False when the play ended first.
+    bool PlayUntil(const Condition& condition, const std::function<void()>& play);
     double Elapsed() const { return elapsed; }
     SettableClock& Clock() { return clock; }
 

@@ -14,12 +14,14 @@ class Monkey {
 public:
     Monkey(Bot& bot, uint64_t seed) : bot(bot), dice(seed) {}
 
-    // Taps, double taps, drags, skipped videos, long frames and losses of focus, with short waits between.
+    // Taps, double taps, drags, typing, skipped videos, long frames and losses of focus, with short waits between.
     void Play(int actions);
 
 private:
     void Act();
     void Drag(bool loseFocus);
+    void Carry();
+    void Type();
     Vec2 PickPixel();
     float Between(float low, float high);
 
