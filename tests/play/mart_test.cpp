@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "bot/monkey.h"
 #include "bot/plays/mart_steps.h"
 #include "bot/plays/menu.h"
 #include "bot/sight.h"
@@ -125,20 +124,6 @@ TEST_F(MartTest, EveryFoodOfBothStockListsIsEatenToItsEndAndPaysItsPriceAndTheBo
             }
             LeaveByEndPanel(*bot);
         }
-    }
-}
-
-TEST_F(MartTest, AVisitCanBeFinishedWhereverRandomFingersLeftIt) {
-    Arrive(kRich, true);
-    for (int round = 0; round < 12; ++round) {
-        Enter();
-        if (round % 2 == 1) {
-            for (const auto& shelf : Shop().shelves) PickFood(*bot, *shelf[round / 2].pick);
-            PayAndSit();
-        }
-        Monkey monkey(*bot, round);
-        for (int action = 0; action < 80 && InScene(scene::kDogmart); ++action) monkey.Play(1);
-        RunScript("play on\nplay home");
     }
 }
 

@@ -1,7 +1,6 @@
 // The stream from the viewer's order to the level-up.
 #include <gmock/gmock.h>
 
-#include <numeric>
 #include <set>
 
 #include "bot/plays/dishes.h"
@@ -360,17 +359,6 @@ TEST_F(ShowTest, QuittingAsTheLevelRisesKeepsItsUnlocks) {
     EXPECT_EQ(Save().level.dayCount, 1);
     EXPECT_EQ(Save().level.scale, 0);
     EXPECT_EQ(Save().foodType[0].foods[1].foodState, SaveData::Food::kUnlocked);
-}
-
-TEST_F(ShowTest, WithoutVideosEveryOrderCanBeFilledAllTheWayToTheHighestLevel) {
-    Set("videos=none");
-    LaunchHome();
-    const std::vector<int>& requirements = DataController::ins->levelExpRequire;
-    for (int stream = std::accumulate(requirements.begin(), requirements.end(), 0); stream > 0; --stream) {
-        RunScript("play stream");
-        ASSERT_THAT(bot->TakeEvents(), Contains(testing::StartsWith("complete_mission"))) << stream << " to go";
-    }
-    EXPECT_EQ(Save().level.dayCount, std::ssize(requirements) - 1);
 }
 
 }  // namespace

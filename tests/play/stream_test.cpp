@@ -79,16 +79,5 @@ TEST_F(StreamTest, GoingHomeWhileAHintIsAwaitedLeavesLaterStreamsPlayable) {
     PlayCommand::Run(*bot, "stream", "");
 }
 
-TEST_F(StreamTest, NoFumblingInAnyPhaseKeepsAStreamFromItsEnd) {
-    LaunchHome(8, 3000);
-    for (int phasesDone = 0; phasesDone < 3; ++phasesDone) {
-        SCOPED_TRACE(phasesDone);
-        EnterStream(*bot);
-        if (phasesDone > 0) MakeTea(*bot);
-        if (phasesDone > 1) MakeDish(*bot, "");
-        RunScript("monkey 60\nplay home");
-    }
-}
-
 }  // namespace
 }  // namespace pup

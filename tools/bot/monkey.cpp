@@ -26,7 +26,8 @@ constexpr float kShareTyped = 0.6f;  // of the actions while a field has the foc
 // Without second thoughts about these it would leave every mode within a few presses.
 constexpr std::array kWaysOut = {"Settings", "BackHome", "ExitMart", "Back", "CloseDelivery"};
 constexpr int kSecondThoughts = 2;
-constexpr std::array kWords = {"a", "Rex", " ", "<b>", "<color=", "{}%s", "\"\\", "Éñ", "\U0001F436", "A very long name"};
+constexpr std::array kWords = {
+    "a", "Rex", " ", "<b>", "<color=", "{}%s", "\"\\", "Éñ", "\U0001F436", "A very long name"};
 
 }  // namespace
 

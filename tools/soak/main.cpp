@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     uint64_t count = 1;
     size_t jobs = 1;
     bool verbose = false;
-    CLI::App parser("Sets the monkey on every scene and phase in turn, and checks that the game can still be finished.");
+    CLI::App parser(
+        "Sets the monkey on every scene and phase in turn, and checks that the game can still be finished.");
     parser.add_option("--first", first, "The first seed (0)");
     parser.add_option("--seeds", count, "How many seeds (1)");
     parser.add_option("--jobs", jobs, "How many at a time (1)")->check(CLI::PositiveNumber);

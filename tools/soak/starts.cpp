@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "bot/sight.h"
 #include "bot/target.h"
 #include "delivery/delivery_ui.h"
 #include "frame/scene_names.h"
@@ -9,7 +10,6 @@
 #include "stage/game_controller.h"
 #include "stage/level_up_panel.h"
 #include "stage/tea_step.h"
-#include "bot/sight.h"
 
 namespace pup {
 namespace {
@@ -45,7 +45,8 @@ void AddFirstRun(std::vector<Start>& starts) {
     const auto add = [&](const char* name, Condition reached, float seconds) {
         starts.push_back({name, NewSave, "play first-run", std::move(reached), seconds});
     };
-    add("launch", [] { return true; }, 2);
+    add(
+        "launch", [] { return true; }, 2);
     add("story", Showing("StoryNext"), 15);
     add("tutorial menu", Showing("MenuHand/Highlight"), 10);
     add("tutorial tea", In(scene::kGameplay), 30);
@@ -68,8 +69,11 @@ void AddStage(std::vector<Start>& starts) {
     }
     starts.push_back({"dish board", Nothing, "play stream", InPhase(GamePlayState::done), 3});
     using enum GamePlayState;
-    for (const auto& [dish, phase] : {std::pair{"hamburger", makeHamburger}, {"pizza", makePizza},
-                                      {"shaved-ice", makeBingsu}, {"ice-cream", makeIcream}, {"cake", makeCake}}) {
+    for (const auto& [dish, phase] : {std::pair{"hamburger", makeHamburger},
+                                      {"pizza", makePizza},
+                                      {"shaved-ice", makeBingsu},
+                                      {"ice-cream", makeIcream},
+                                      {"cake", makeCake}}) {
         const std::string script = fmt::format("play stream {}", dish);
         starts.push_back({fmt::format("making {}", dish), Nothing, script, InPhase(phase), 20});
         starts.push_back({fmt::format("eating {}", dish), Nothing, script, InPhase(mukkbang), 25});
@@ -80,16 +84,15 @@ void AddStage(std::vector<Start>& starts) {
 
 void AddOutings(std::vector<Start>& starts) {
     const auto isFeeding = [] { return InScene(scene::kDelivery) && DeliveryUI::instance->stage == Stage::Play; };
-    starts.insert(starts.end(),
-                  {{"mart aisle", Nothing, "play mart", In(scene::kDogmart), 15},
-                   {"mart table", Coins, "play mart", Dining(scene::kDogmart), 40},
-                   {"mart end panel", Coins, "play mart", Showing("EndDeliveryPanel"), 3},
-                   {"Christmas aisle", Christmas, "play noel-mart", In(scene::kDogmartNoel), 15},
-                   {"Christmas table", Christmas, "play noel-mart", Dining(scene::kDogmartNoel), 40},
-                   {"ordering panel", Nothing, "play delivery", Showing("Order"), 6},
-                   {"delivery box", Coins, "play delivery", In(scene::kDelivery), 4},
-                   {"delivery meal", Coins, "play delivery", isFeeding, 25},
-                   {"delivery end panel", Coins, "play delivery", Showing("EndDeliveryPanel"), 3}});
+    starts.insert(starts.end(), {{"mart aisle", Nothing, "play mart", In(scene::kDogmart), 15},
+                                 {"mart table", Coins, "play mart", Dining(scene::kDogmart), 40},
+                                 {"mart end panel", Coins, "play mart", Showing("EndDeliveryPanel"), 3},
+                                 {"Christmas aisle", Christmas, "play noel-mart", In(scene::kDogmartNoel), 15},
+                                 {"Christmas table", Christmas, "play noel-mart", Dining(scene::kDogmartNoel), 40},
+                                 {"ordering panel", Nothing, "play delivery", Showing("Order"), 6},
+                                 {"delivery box", Coins, "play delivery", In(scene::kDelivery), 4},
+                                 {"delivery meal", Coins, "play delivery", isFeeding, 25},
+                                 {"delivery end panel", Coins, "play delivery", Showing("EndDeliveryPanel"), 3}});
 }
 
 }  // namespace

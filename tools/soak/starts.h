@@ -13,7 +13,8 @@ struct Start {
 
     std::string name;
     Needs needs;
-    // The bot's commands. They are broken off up to `seconds` after `reached` first holds; without one, after their end.
+    // The bot's commands. They are broken off up to `seconds` after `reached` first holds; without one, after their
+    // end.
     std::string script;
     std::function<bool()> reached;
     float seconds;

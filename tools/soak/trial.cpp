@@ -9,8 +9,8 @@
 #include "bot/plays/menu.h"
 #include "bot/plays/play_on.h"
 #include "bot/script.h"
-#include "data/data_controller.h"
 #include "bot/stored_save.h"
+#include "data/data_controller.h"
 #include "data/save_text.h"
 #include "soak/starts.h"
 
@@ -44,7 +44,8 @@ void Trial::ChooseSettings() {
     options.launch.settings = {start.needs == Christmas ? "xmas=1" : OneOf({"xmas=0", "xmas=0", "xmas=1"}),
                                OneOf({"videos=ready", "videos=ready", "videos=none"}),
                                OneOf({"language=en", "language=es", "language=fr"})};
-    if (start.needs == NewSave) options.launch.settings.push_back(OneOf({"consentRequired=false", "consentRequired=true"}));
+    if (start.needs == NewSave)
+        options.launch.settings.push_back(OneOf({"consentRequired=false", "consentRequired=true"}));
 }
 
 void Trial::ChooseSave() {

@@ -13,6 +13,7 @@ public:
     // `advance` gets the frame's duration for as long as the component is running.
     void Add(Component& component, std::function<void(float seconds)> advance);
     void Step();
+    size_t Count() const { return entries.size(); }
 
 private:
     struct Entry {

@@ -93,6 +93,7 @@ public:
     ~Tweens();
 
     void Step();
+    size_t Count() const { return running.size(); }
 
 private:
     friend class Animate;

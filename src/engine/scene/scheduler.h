@@ -33,6 +33,8 @@ public:
     void ResumeRoutines(Moment moment);
     static void Suspend(RunningRoutine& running, Routine::Handle innermost, Wait wait);
 
+    size_t CountCalls() const { return calls.size(); }
+    size_t CountRoutines() const { return routines.size(); }
     void Clear();
 
 private:

@@ -30,7 +30,8 @@ public:
         }
     }
 
-    bool HasListeners() const { return std::ranges::any_of(slots, &Slot::IsConnected); }
+    size_t CountListeners() const { return std::ranges::count_if(slots, &Slot::IsConnected); }
+    bool HasListeners() const { return CountListeners() > 0; }
 
     // Listeners may connect, disconnect and emit meanwhile; those connected meanwhile wait for the next time.
     void Emit(Arguments... arguments) const {

@@ -56,9 +56,9 @@ std::optional<Choice> NextChoice() {
     });
 }
 
-// Whether something lay in front.
+// Whether something lay in front. The ordering panel itself stays.
 bool ClearAway(Bot& bot) {
-    return bot.WatchVideo() || bot.TryTap("ClaimCoins") || bot.TryTap("Close");
+    return bot.WatchVideo() || (!bot.CanPress("CloseDelivery") && Dismiss(bot));
 }
 
 void TakeOrderingStep(Bot& bot) {
