@@ -1,12 +1,14 @@
 // pupcast-bot: plays the game from a script, without a window.
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
 #include "app/command_line.h"
 #include "bot/bot.h"
 #include "bot/script.h"
+#include "engine/render/picture.h"
 #include "platform/files.h"
 #include "platform/parse_number.h"
 #include "platform/settings.h"
@@ -20,7 +22,18 @@ struct Arguments {
     std::string seed = std::to_string(LaunchOptions().seed);
     std::string now = BotOptions().now.ToString();
     bool draw = false;
+    std::string film;
 };
+
+// A picture for every second of game time, named by that second, to see the moments that a play goes through.
+void Film(Bot& bot, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    bot.stepped.Connect([&bot, folder, next = 0.0]() mutable {
+        if (bot.Elapsed() < next) return;
+        bot.Screenshot().Save(folder / fmt::format("{:05}.png", static_cast<long>(next)));
+        next += 1;
+    });
+}
 
 BotOptions ReadOptions(LaunchOptions launch, const Arguments& arguments) {
     const auto seed = ParseNumber<uint64_t>(arguments.seed);
@@ -28,16 +41,17 @@ BotOptions ReadOptions(LaunchOptions launch, const Arguments& arguments) {
     const auto now = DateTime::Parse(arguments.now);
     if (!now) throw UsageError(fmt::format("--now needs \"YYYY-MM-DD HH:MM:SS\", not \"{}\"", arguments.now));
     launch.seed = *seed;
-    return {.launch = std::move(launch), .now = *now, .drawEveryFrame = arguments.draw};
+    return {.launch = std::move(launch), .now = *now, .drawEveryFrame = arguments.draw || !arguments.film.empty()};
 }
 
-void RunScript(BotOptions options, const std::string& file) {
+void RunScript(BotOptions options, const std::string& file, const std::string& film) {
     const bool fromInput = file.empty() || file == "-";
     std::istringstream fileLines(fromInput ? "" : ReadFile(file));
     std::optional<TemporaryFolder> scratch;
     if (options.launch.dataFolder.empty()) options.launch.dataFolder = scratch.emplace().Path();
 
     Bot bot(options);
+    if (!film.empty()) Film(bot, film);
     Script(bot, options.launch.seed, std::cout).Run(fromInput ? std::cin : fileLines);
     bot.Quit();
 }
@@ -56,7 +70,8 @@ int main(int argc, char** argv) {
     commandLine.AddOption("--seed", "N", arguments.seed, "The seed of all that is random (" + arguments.seed + ")");
     commandLine.AddOption("--now", "TIME", arguments.now, "The local time at the launch (" + arguments.now + ")");
     commandLine.AddFlag("--draw", arguments.draw, "Draw every frame");
+    commandLine.AddOption("--film", "DIR", arguments.film, "Draw, and keep a picture of every second in DIR");
     return commandLine.Run(argc, argv, [&](pup::LaunchOptions launch) {
-        pup::RunScript(pup::ReadOptions(std::move(launch), arguments), arguments.script);
+        pup::RunScript(pup::ReadOptions(std::move(launch), arguments), arguments.script, arguments.film);
     });
 }
