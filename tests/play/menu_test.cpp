@@ -137,6 +137,8 @@ TEST_F(HomeMenu, LeavingTheWaitingRoomAtAnyMomentLeavesNothingOfItBehind) {
 }
 
 TEST_F(HomeMenu, RequestsFromOtherScenesAreMetOnce) {
+    // The Christmas look shows its start-live button after the waiting room has opened.
+    Set("xmas=1");
     LaunchHome();
     DataParam& param = DataParam::Get();
     for (const auto& [request, shown] :
@@ -144,6 +146,9 @@ TEST_F(HomeMenu, RequestsFromOtherScenesAreMetOnce) {
         *request = true;
         ComeBack();
         EXPECT_TRUE(Shows(shown));
+        if (request == &param.straightToMission) {
+            EXPECT_FALSE(bot->CanPress("StartLive"));
+        }
         ComeBack();
         EXPECT_FALSE(Shows(shown));
     }
