@@ -13,8 +13,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Hundreds of times a real save. It bounds the memory that parsing can take; the parser itself does not recurse.
-constexpr size_t kLongestText = 8 << 20;
+// A hundred times a real save. It bounds the memory that parsing can take, which a text of nothing but empty lists
+// makes some thirty times its length; the parser itself does not recurse.
+constexpr size_t kLongestText = 1 << 20;
 
 // Each record's members in stored order, for the writer (which passes it const) and the reader alike.
 template <class Given, class Record>

@@ -76,7 +76,7 @@ TEST(SaveText, WhatDoesNotFitIsUnreadable) {
         R"({"oldDay":"2025-12-03 00:00:00"})",
         R"({"dogMart":{"timeCountShop":[1e999]}})",
         std::string(300'000, '['),
-        "{}" + std::string(9'000'000, ' '),
+        "{}" + std::string(1 << 20, ' '),
     };
     for (const std::string& text : cases) EXPECT_THROW(ReadSaveText(text, kNow), SaveTextError) << text.substr(0, 60);
 }
