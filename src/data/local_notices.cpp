@@ -63,9 +63,12 @@ DateTime LocalNotices::NextWeekly(int weekday, int hour) const {
 void LocalNotices::Submit(const Notices::Notice& notice) {
     const Notices::Status status = device.GetStatus(notice.id);
     const bool waiting = status == Notices::Status::Scheduled;
-    LogDiagnostic("Notice {} {} for {}", notice.id, waiting ? "updated" : "scheduled", notice.fireTime.ToString());
+    const bool known = status != Notices::Status::NotFound;
+    const char* action = "scheduled";
+    if (known) action = waiting ? "updated" : "replaced";
+    LogDiagnostic("Notice {} {} for {}", notice.id, action, notice.fireTime.ToString());
     if (waiting) return device.Update(notice);
-    if (status != Notices::Status::NotFound) device.Cancel(notice.id);
+    if (known) device.Cancel(notice.id);
     device.Schedule(notice);
 }
 
