@@ -51,7 +51,11 @@ ClipList ReadClipList(const Entry& file, const std::string& list) {
     const Fields lists = file.AllFields();
     if (!lists.contains(list)) file.Fail(fmt::format("the list \"{}\" is missing", list));
     ClipList clips;
-    for (const auto& [index, name] : lists.at(list).AllFields()) clips[std::stoi(index)] = name.Text();
+    for (const auto& [index, name] : lists.at(list).AllFields()) {
+        const auto number = ParseNumber<int>(index);
+        if (!number || *number < 0) name.Fail(fmt::format("\"{}\" is not a clip's index", index));
+        clips[*number] = name.Text();
+    }
     return clips;
 }
 

@@ -78,6 +78,12 @@ TEST_F(ContentLoader, AFaultNamesItsFileAndEntry) {
         EXPECT_THAT([&] { content::Load(folder.Path()); },
                     testing::ThrowsMessage<AssetError>(testing::HasSubstr(message)));
     }
+
+    Write("tea", "");
+    Write("../sound/clips", "{music: {}, button: {3x: chirp}, other: {}}");
+    EXPECT_THAT(
+        [&] { content::Load(folder.Path()); },
+        testing::ThrowsMessage<AssetError>(testing::HasSubstr("clips.yaml:1: button.3x: \"3x\" is not a clip")));
 }
 
 }  // namespace
