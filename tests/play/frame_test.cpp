@@ -119,6 +119,22 @@ TEST_F(FrameTest, TheConsentFormHoldsTheLaunchUntilItIsAnswered) {
     bot->WaitForScene(scene::kMenu);
 }
 
+TEST_F(FrameTest, OnlyTheLaunchHoldsTheCoverClosedForFiveSeconds) {
+    PrepareSave(R"({"session": 1})");
+    Launch();
+    bot->WaitUntil("the menu behind the cover", [] { return InScene(scene::kMenu); });
+    const double released = bot->Elapsed();
+    EXPECT_GE(released, 5);
+    bot->WaitUntil("the cover to open", [] { return !IsCoverShown(); });
+    EXPECT_GE(bot->Elapsed() - released, 1);
+
+    Cover().OpenMe(scene::kMenu);
+    const double asked = bot->Elapsed();
+    bot->WaitUntil("the cover to open again", [] { return !IsCoverShown(); });
+    EXPECT_GE(bot->Elapsed() - asked, 1);
+    EXPECT_LT(bot->Elapsed() - asked, 5);
+}
+
 TEST_F(FrameTest, TheCoverBlocksPressesAndTheHoppingLogoLeadsBackToTheMenu) {
     LaunchToMenu();
     Cover().OpenMe(kHoppingLogoScene);
