@@ -1,4 +1,6 @@
-// What the menu asks of the decor and of the dog's rows.
+// What the menu and the stream ask of the decor and of the dog's rows.
+#include <set>
+
 #include "content/content_check.h"
 #include "frame/dog_actor.h"
 
@@ -28,6 +30,17 @@ TEST_F(ContentCheck, EveryDecorElementCanBeHadAndShown) {
             }
             if (type == decor::kDogSkin) ExpectSkin("dog", element.nameElement + element.nameDefaultSkin, where);
         }
+    }
+}
+
+// The dog wears a face named after each animation it plays, so a row without one stops the stream that plays it.
+TEST_F(ContentCheck, EachDogRowIsAnAnimationOfItsOwnThatEveryBreedWears) {
+    const auto& breeds = tables.inputData.shopDecorData.at(decor::kDogSkin).decorTypes;
+    std::set<std::string> animations;
+    for (const auto& row : tables.inputData.dogAnimGpLst) {
+        EXPECT_TRUE(animations.insert(row.nameAnimDog).second) << row.where << ": a second row of " << row.nameAnimDog;
+        ExpectAnimation("dog", row.nameAnimDog, row.where);
+        for (const auto& breed : breeds) ExpectSkin("dog", breed.nameElement + "/" + row.nameAnimDog, row.where);
     }
 }
 
