@@ -2,6 +2,7 @@
 #include <set>
 
 #include "content/content_check.h"
+#include "data/sounds.h"
 #include "frame/dog_actor.h"
 
 namespace pup {
@@ -34,12 +35,18 @@ TEST_F(ContentCheck, EveryDecorElementCanBeHadAndShown) {
 }
 
 // The dog wears a face named after each animation it plays, so a row without one stops the stream that plays it.
+// A row's clip waits for an event of its animation.
 TEST_F(ContentCheck, EachDogRowIsAnAnimationOfItsOwnThatEveryBreedWears) {
     const auto& breeds = tables.inputData.shopDecorData.at(decor::kDogSkin).decorTypes;
+    const auto& rigged = rigs.Named("dog").animations;
     std::set<std::string> animations;
     for (const auto& row : tables.inputData.dogAnimGpLst) {
         EXPECT_TRUE(animations.insert(row.nameAnimDog).second) << row.where << ": a second row of " << row.nameAnimDog;
         ExpectAnimation("dog", row.nameAnimDog, row.where);
+        const auto animation = rigged.find(row.nameAnimDog);
+        if (row.indexSoundDog != kNoClip && animation != rigged.end()) {
+            EXPECT_FALSE(animation->second.events.empty()) << row.where << ": nothing in it plays its clip";
+        }
         for (const auto& breed : breeds) ExpectSkin("dog", breed.nameElement + "/" + row.nameAnimDog, row.where);
     }
 }
