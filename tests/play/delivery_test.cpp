@@ -246,6 +246,7 @@ TEST_F(DeliveryTest, TheHandLeadsToTheFirstDishOnOneVisitOnly) {
 
 TEST_F(DeliveryTest, PortionsGoBackUneatenAndAGrabEndsWhereItsTableSays) {
     Serve("taco_tails", {"nachos", "churros", "taco"});
+    EXPECT_FALSE(Shows("Portion")) << "before the first grab";
     bot->Press(Item(0).node);
     EXPECT_THAT(Item(0).sa->Skins(), ElementsAre("nachos/2"));
     bot->Release();
