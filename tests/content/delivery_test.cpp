@@ -15,7 +15,8 @@ TEST_F(ContentCheck, EveryDeliveredDishCanBeShownAndEaten) {
     std::set<TypeItemMenu> kinds;
     for (const auto& store : tables.dataDelivery.storeDelivery) {
         ExpectTerm(delivery::TermOf(store.nameStore), store.where);
-        EXPECT_LE(store.maxLoad, std::ssize(store.menuDelivery)) << store.where;
+        EXPECT_THAT(store.maxLoad, testing::AllOf(testing::Ge(4), testing::Le(std::ssize(store.menuDelivery))))
+            << store.where;
         for (const auto& dish : store.menuDelivery) {
             SCOPED_TRACE(dish.where);
             kinds.insert(dish.typeItemMenu);
