@@ -23,15 +23,16 @@ struct Arguments {
     std::string now = BotOptions().now.ToString();
     bool draw = false;
     std::string film;
+    std::string filmEvery = "1";
 };
 
-// A picture for every second of game time, named by that second, to see the moments that a play goes through.
-void Film(Bot& bot, const std::filesystem::path& folder) {
+// A picture every few seconds of game time, named by its second, to see the moments that a play goes through.
+void Film(Bot& bot, const std::filesystem::path& folder, double every) {
     std::filesystem::create_directories(folder);
-    bot.stepped.Connect([&bot, folder, next = 0.0]() mutable {
+    bot.stepped.Connect([&bot, folder, every, next = 0.0]() mutable {
         if (bot.Elapsed() < next) return;
-        bot.Screenshot().Save(folder / fmt::format("{:05}.png", static_cast<long>(next)));
-        next += 1;
+        bot.Screenshot().Save(folder / fmt::format("{:05}.png", std::lround(next)));
+        next += every;
     });
 }
 
@@ -44,14 +45,19 @@ BotOptions ReadOptions(LaunchOptions launch, const Arguments& arguments) {
     return {.launch = std::move(launch), .now = *now, .drawEveryFrame = arguments.draw || !arguments.film.empty()};
 }
 
-void RunScript(BotOptions options, const std::string& file, const std::string& film) {
+void RunScript(BotOptions options, const Arguments& arguments) {
+    const std::string& file = arguments.script;
     const bool fromInput = file.empty() || file == "-";
     std::istringstream fileLines(fromInput ? "" : ReadFile(file));
     std::optional<TemporaryFolder> scratch;
     if (options.launch.dataFolder.empty()) options.launch.dataFolder = scratch.emplace().Path();
 
     Bot bot(options);
-    if (!film.empty()) Film(bot, film);
+    if (!arguments.film.empty()) {
+        const auto every = ParseNumber<double>(arguments.filmEvery);
+        if (!every || *every <= 0) throw UsageError("--film-every needs a number of seconds above 0");
+        Film(bot, arguments.film, *every);
+    }
     Script(bot, options.launch.seed, std::cout).Run(fromInput ? std::cin : fileLines);
     bot.Quit();
 }
@@ -71,7 +77,8 @@ int main(int argc, char** argv) {
     commandLine.AddOption("--now", "TIME", arguments.now, "The local time at the launch (" + arguments.now + ")");
     commandLine.AddFlag("--draw", arguments.draw, "Draw every frame");
     commandLine.AddOption("--film", "DIR", arguments.film, "Draw, and keep a picture of every second in DIR");
+    commandLine.AddOption("--film-every", "SECONDS", arguments.filmEvery, "How often --film keeps a picture (1)");
     return commandLine.Run(argc, argv, [&](pup::LaunchOptions launch) {
-        pup::RunScript(pup::ReadOptions(std::move(launch), arguments), arguments.script, arguments.film);
+        pup::RunScript(pup::ReadOptions(std::move(launch), arguments), arguments);
     });
 }
