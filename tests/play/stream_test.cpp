@@ -9,9 +9,11 @@
 #include "bot/plays/tea.h"
 #include "data/data_controller.h"
 #include "data/data_param.h"
+#include "engine/anim/skeleton.h"
 #include "frame/scene_names.h"
 #include "play/play_test.h"
 #include "stage/game_controller.h"
+#include "stage/gameplay_quest.h"
 
 namespace pup {
 namespace {
@@ -77,6 +79,34 @@ TEST_F(StreamTest, GoingHomeWhileAHintIsAwaitedLeavesLaterStreamsPlayable) {
     RunScript("tap Settings\ntap BackHome\nuntil StartLive");
     ExpectTutorialOver();
     PlayCommand::Run(*bot, "stream", "");
+}
+
+TEST_F(StreamTest, HalfAnOrderMetInOneStreamCountsForNothingInTheNext) {
+    LaunchHome();
+    // At the top level a stream goes back to the menu by itself, past the result's buttons.
+    Save().level.dayCount = static_cast<int>(DataController::ins->levelExpRequire.size()) - 1;
+    const auto enterWithATwoPartOrder = [this] {
+        if (!GameplayQuest::IsAdvanceOrder()) DataController::ins->CheckingQuest();
+        EnterStream(*bot);
+        ASSERT_TRUE(GameplayQuest::IsAdvanceOrder());
+    };
+
+    enterWithATwoPartOrder();
+    DataParam::Get().rewardAdvance.clear();
+    MakeTea(*bot);
+    ASSERT_EQ(DataParam::Get().questCount, DataParam::kTeaHalfMet);
+    FinishStream(*bot, "hamburger");
+
+    enterWithATwoPartOrder();
+    DataParam::Get().reward.clear();
+    MakeTea(*bot);
+    const int coins = Save().level.playerMoney;
+    const std::string ordered = DataParam::Get().rewardAdvance;
+    ASSERT_FALSE(ordered.empty());
+    MakeDish(*bot, "");
+    EXPECT_THAT(Controller().foodSkin->Skins(), Contains(testing::EndsWith(ordered))) << "the dish's half is met";
+    EXPECT_EQ(Save().level.playerMoney, coins);
+    EXPECT_FALSE(Controller().questClaim);
 }
 
 }  // namespace
