@@ -11,6 +11,7 @@
 #include "engine/physics/shapes.h"
 #include "engine/render/sprite_mask.h"
 #include "play/play_test.h"
+#include "stage/dish_making.h"
 #include "stage/eating_pizza.h"
 #include "stage/game_controller.h"
 
@@ -123,6 +124,17 @@ TEST_F(DishesTest, AHamburgerWearsTheChosenOptionsAndAHotSauceSetsTheDogsReactio
     }
     EXPECT_EQ(hamburger.nameCustom.back(), "none") << "the content is left alone";
     EXPECT_EQ(Content().dogAnimGpLst.at(Controller().indexAnimSpicy1).nameAnimDog, "emoji_spicy");
+}
+
+TEST_F(DishesTest, AnOptionThatTheDishAlreadyWearsIsConfirmedAtOnce) {
+    FinishTea();
+    ChooseDish(*bot, "hamburger");
+    bot->Tap("Next");
+    const std::string& second = Controller().Option(1, 1).name;
+    Controller().dish->nameSkinCustom.at(1) = second;
+    bot->Tap(ReachOption(*bot, 1));
+    EXPECT_TRUE(IsNextShown());
+    EXPECT_EQ(Controller().number, 1);
 }
 
 TEST_F(DishesTest, ThePizzaCannotLeaveItsOvenUnbakedAndAMissedPressWaitsOneRound) {
