@@ -169,6 +169,14 @@ TEST_F(TeaTest, AgainEmptiesTheCupAndBringsTheOptionsBackEvenAsTheyLeave) {
     EXPECT_EQ(Cup().topping->Get<SpriteRenderer>()->sprite->name, "tea/piece/" + Controller().Option(kTopping, 1).name);
 }
 
+TEST_F(TeaTest, ASoundOfTheStrawThatComesAfterTheLastStepIsLeftOut) {
+    Enter();
+    GoToStep(kStraw);
+    Tap(1);
+    bot->Tap("Next");
+    bot->WaitUntil("the display", [] { return Controller().gpSate == GamePlayState::done; });
+}
+
 TEST_F(TeaTest, OnlySwingsToAlternateSidesShakeTheTea) {
     Enter();
     GoToStep(kShaking);
