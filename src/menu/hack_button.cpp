@@ -51,6 +51,7 @@ void HackButton::FullLevel(bool OpenAll) {
 void HackButton::Ye() {
     DataParam& param = DataParam::Get();
     param.activeShowHint = param.activeShowHintMenu = DataParam::kHintsOff;
+    param.isTutoring = false;
     auto& markers = Save().buttonMenu;
     markers.openDogmart = markers.openDelivery = SaveData::ButtonMenuCheckIndex::kNewBadge;
 }
