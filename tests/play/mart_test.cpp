@@ -104,16 +104,45 @@ TEST_F(MartTest, AFullCartIsPaidForAndEatenWithOrWithoutASpirit) {
     }
 }
 
-TEST_F(MartTest, EveryFoodOfBothStockListsIsEatenToItsEndAndPaysItsPriceAndTheBonus) {
+TEST_F(MartTest, EveryFoodOfTheMartIsEatenToItsEndAndPaysItsPriceAndTheBonus) {
     Arrive(kRich, true);
+    std::set<std::string> uneaten;
+    for (const auto& shop : DataController::ins->martData.timeFoods) {
+        for (const auto& list : shop.foodMarts) {
+            for (const auto& food : list.foodMartTypes) uneaten.insert(food.nameFood);
+        }
+    }
     for (const int list : {0, 1}) {
         for (const int firstSlot : {0, 1, 2, 3, 4, 5}) {
             Save().dogMart.indexShop = {list, list, list};
             Enter();
             for (const auto& shelf : Shop().shelves) PickFood(*bot, *shelf[firstSlot].pick);
+            // The two carts fill the cart. The popcorn cart shows its flavours in turn, one that is still to be eaten
+            // among them.
+            const RewardCarts& carts = *Shop().rewardCarts;
+            const auto& popcorns = DogmartManager::Stock(DogmartManager::kPopcorn, 0);
+            const auto shownIsUneaten = [&] {
+                for (const auto& popcorn : popcorns) {
+                    if (carts.randomPopcornIMG->sprite->name == popcorn.imgFood)
+                        return uneaten.contains(popcorn.nameFood);
+                }
+                return false;
+            };
+            const auto popcornLeft = [&] {
+                return std::ranges::any_of(popcorns,
+                                           [&](const auto& popcorn) { return uneaten.contains(popcorn.nameFood); });
+            };
+            const Node& popcornOffer = *carts.adsShopCartOb[RewardCarts::kPopcornOffer];
+            PanTo(*bot, popcornOffer);
+            if (popcornLeft()) bot->WaitUntil("a flavour that is still to be eaten", shownIsUneaten);
+            WatchOffer(popcornOffer);
+            PickFood(*bot, *carts.shopAds[0]->GetBelow<FoodStoreClick>());
+            WatchOffer(*carts.adsShopCartOb[RewardCarts::kMicrowaveOffer]);
+            PickFood(*bot, *carts.microwaveFood);
             PayAndSit();
             for (const auto& food : Shop().paymentFoods) {
                 SCOPED_TRACE(food->item.nameFood);
+                uneaten.erase(food->item.nameFood);
                 const int before = Coins();
                 FeedFood(*bot, *food);
                 EXPECT_EQ(Coins() - before, static_cast<int>(food->item.priceFood) + 300);
@@ -125,6 +154,7 @@ TEST_F(MartTest, EveryFoodOfBothStockListsIsEatenToItsEndAndPaysItsPriceAndTheBo
             LeaveByEndPanel(*bot);
         }
     }
+    EXPECT_THAT(uneaten, testing::IsEmpty());
 }
 
 TEST_F(MartTest, AVisitWithoutCoinsIsSimplyLeft) {
