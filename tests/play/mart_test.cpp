@@ -189,6 +189,10 @@ TEST_F(MartTest, TheAisleFollowsTheFingerToItsEndAndADragPicksNothing) {
         EXPECT_NEAR(CameraX(), before + 1.5f, 0.01f);
         EXPECT_EQ(Shop().countFood, 0);
     }
+    // Too short to cancel the tap, but too quick to be one.
+    const Vec2 from = bot->WaitFor(OnOffer("SaltedChips"));
+    bot->Drag(Target::Pixel(from), Target::Pixel(from - Vec2{25, 0}), 0.02f);
+    EXPECT_EQ(Shop().countFood, 0);
     for (int swipe = 0; swipe < 2; ++swipe) bot->Drag(Target::Pixel({20, 200}), Target::Pixel({700, 200}));
     EXPECT_FLOAT_EQ(CameraX(), CameraDrag::instance->claimMinXObj->WorldPosition().x + 3.6f);
 }
