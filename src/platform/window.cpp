@@ -204,11 +204,9 @@ extern "C" int dlclose(void*) noexcept {
     return 0;
 }
 
-// SDL talks to the desktop through D-Bus, whose library keeps a buffer to the end. SDL itself keeps each thread's
-// last error text to the end, and the libraries above it lose a little when a file will not load; since SDL is built
-// without frame pointers, such a stack ends inside SDL and cannot be told apart more finely.
+// SDL talks to the desktop through D-Bus, whose library keeps a buffer to the end.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libSDL2-2.0.so";
+    return "leak:libdbus-1.so";
 }
 
 extern "C" const char* __lsan_default_options() {
