@@ -33,6 +33,7 @@ int Report(const std::exception& error, int status) {
 
 CommandLine::CommandLine(std::string program, std::string description)
     : parser(std::make_unique<CLI::App>(std::move(description), program)) {
+    SetProgramName(program);
     parser->set_version_flag("--version", program + " " PUPCAST_VERSION);
     AddFlag("--verbose", verbose, "Show the diagnostic log");
     AddOption("--data-dir", "DIR", dataFolder, "The folder of the save and the photos");

@@ -10,7 +10,10 @@ namespace pup {
 
 void SetVerbose(bool verbose);
 bool IsVerbose();
+// The name that errors begin with, so that the bot's are not taken for the game's. At first "pupcast".
+void SetProgramName(std::string_view name);
 void WriteLogLine(std::string_view line);
+void WriteErrorLine(std::string_view message);
 
 // A line for developers, shown only with --verbose.
 template <typename... Args>
@@ -21,7 +24,7 @@ void LogDiagnostic(fmt::format_string<Args...> format, Args&&... args) {
 // Something went wrong that the player should know of; always shown.
 template <typename... Args>
 void LogError(fmt::format_string<Args...> format, Args&&... args) {
-    WriteLogLine("pupcast: " + fmt::format(format, std::forward<Args>(args)...));
+    WriteErrorLine(fmt::format(format, std::forward<Args>(args)...));
 }
 
 }  // namespace pup

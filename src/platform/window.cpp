@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/quiet_libraries.h"
 
 namespace pup {
 namespace {
@@ -79,6 +80,13 @@ std::optional<InputEvent> TranslateKey(const SDL_Keysym& key) {
     }
 }
 
+// The display libraries that SDL tries in turn write their own complaints, such as a missing runtime folder, where
+// the game's one line on a missing display should stand alone.
+bool StartVideo() {
+    const QuietLibraries quiet;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 }  // namespace
 
 // SDL's video subsystem, up for as long as this lives.
@@ -93,7 +101,7 @@ struct Window::Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+        if (!StartVideo()) Fail("there is no display to open a window on");
 
         // Without a display SDL falls back on a driver that shows nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();

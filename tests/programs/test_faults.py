@@ -26,7 +26,9 @@ class FaultTest(ProgramTest):
         ]
         for program, arguments, words in cases:
             with self.subTest(program=program.name, arguments=arguments):
-                self.assert_refused(self.run_program(program, *arguments), 2, words)
+                result = self.run_program(program, *arguments)
+                self.assert_refused(result, 2, words)
+                self.assertTrue(result.stderr.startswith(program.name + ": "), result.stderr)
 
     def test_help_and_version_need_no_display(self):
         for program in (GAME, BOT):
@@ -36,6 +38,8 @@ class FaultTest(ProgramTest):
                 self.assertIn(program.name, result.stdout)
 
     def test_the_game_does_not_run_unseen(self):
+        # As over a remote shell, where the display libraries also miss their runtime folder and say so.
+        del self.environment["XDG_RUNTIME_DIR"]
         self.assert_refused(self.run_program(GAME), 1, "no display")
 
     def test_a_second_copy_is_turned_away(self):
