@@ -90,8 +90,9 @@ TEST_F(BotTest, TypesIntoTheFocusedFieldAndReadsItBack) {
 }
 
 TEST_F(BotTest, ALineThatCannotBeDoneIsQuoted) {
-    for (const std::string line : {"until Nothing", "move Nothing", "type unheard", "wait soon", "wait -1", "wait nan",
-                                   "tap", "dance now", "play chess", "shot /dev/null/picture.png"}) {
+    for (const std::string line :
+         {"until Nothing", "move Nothing", "type unheard", "wait soon", "wait -1", "wait nan", "wait 1e30",
+          "move 10,10 1e30", "tap", "dance now", "play chess", "shot /dev/null/picture.png"}) {
         EXPECT_THAT([&] { RunScript("wait 0\n" + line); }, ThrowsMessage<BotFailure>(HasSubstr("line 2: " + line)));
     }
 }

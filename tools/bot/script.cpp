@@ -15,6 +15,8 @@ namespace pup {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+// A day of game time. A longer wait is a mistake, and one too long to count in frames would pass in none.
+constexpr float kLongestWait = 24 * 60 * 60;
 
 std::string_view Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(kBlanks);
@@ -55,11 +57,17 @@ T Script::Amount(std::string_view text) const {
     return *amount;
 }
 
+float Script::Duration(std::string_view text) const {
+    const float seconds = Amount<float>(text);
+    if (seconds > kLongestWait) bot.Fail(fmt::format("{} seconds is longer than a day", text));
+    return seconds;
+}
+
 void Script::RunCommand(std::string_view verb, std::string_view rest) {
     if (rest.empty()) {
         if (!RunBareCommand(verb)) bot.Fail("no such command, or its argument is missing");
     } else if (verb == "wait") {
-        bot.Wait(Amount<float>(rest));
+        bot.Wait(Duration(rest));
     } else if (verb == "until") {
         bot.WaitFor(ParseTarget(rest));
     } else if (verb == "tap") {
@@ -103,7 +111,7 @@ bool Script::RunBareCommand(std::string_view verb) {
 void Script::Move(std::string_view rest) {
     const size_t gap = rest.find_last_of(kBlanks);
     if (gap != std::string_view::npos && ParseNumber<float>(rest.substr(gap + 1))) {
-        bot.Move(ParseTarget(Trim(rest.substr(0, gap))), Amount<float>(rest.substr(gap + 1)));
+        bot.Move(ParseTarget(Trim(rest.substr(0, gap))), Duration(rest.substr(gap + 1)));
     } else {
         bot.Move(ParseTarget(rest));
     }

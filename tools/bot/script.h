@@ -21,6 +21,7 @@ private:
     void Move(std::string_view rest);
     template <class T>
     T Amount(std::string_view text) const;
+    float Duration(std::string_view text) const;
 
     Bot& bot;
     Monkey monkey;
