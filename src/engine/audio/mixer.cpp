@@ -88,7 +88,11 @@ void Mixer::PauseTune(bool pause) {
 
 Mix_Chunk* Mixer::Effect(const std::filesystem::path& file) {
     Mix_Chunk*& chunk = effects[file];
-    if (!chunk) chunk = Mix_LoadWAV(file.c_str());
+    // The mixer would leave the file's stream open when it cannot read it, so the stream is ours to close.
+    if (SDL_RWops* stream = chunk ? nullptr : SDL_RWFromFile(file.c_str(), "rb")) {
+        chunk = Mix_LoadWAV_RW(stream, 0);
+        SDL_RWclose(stream);
+    }
     if (!chunk) throw AssetError(file, Mix_GetError());
     return chunk;
 }

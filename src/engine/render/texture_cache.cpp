@@ -1,6 +1,7 @@
 #include "engine/render/texture_cache.h"
 
 #include <GLES3/gl3.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <bit>
@@ -26,11 +27,15 @@ size_t BytesOf(const Texture& texture) {
     return bytes;
 }
 
+// Runs on a thread of its own. SDL keeps the error text of a thread that it did not start until it is told to let go.
 Picture DecodeInTurn(const std::filesystem::path& file) {
     static std::counting_semaphore<kDecodersAtOnce> decoders(kDecodersAtOnce);
     struct Turn {
         Turn() { decoders.acquire(); }
-        ~Turn() { decoders.release(); }
+        ~Turn() {
+            decoders.release();
+            SDL_TLSCleanup();
+        }
     } turn;
     return Picture::Load(file);
 }
