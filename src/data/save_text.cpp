@@ -228,7 +228,7 @@ public:
         Expect(text.size() == kForm.size() && text[2] == '/' && text[5] == '/', "a date");
         const auto parsed = DateTime::Parse(
             fmt::format("{}-{}-{}{}", text.substr(6, 4), text.substr(0, 2), text.substr(3, 2), text.substr(10)));
-        Expect(parsed.has_value(), "a date");
+        if (!parsed) Fail("a date");
         date = *parsed;
     }
 
@@ -266,7 +266,11 @@ public:
 
 private:
     void Expect(bool fits, const char* kind) const {
-        if (!fits) throw SaveTextError(fmt::format("{} should hold {}", reading, kind));
+        if (!fits) Fail(kind);
+    }
+
+    [[noreturn]] void Fail(const char* kind) const {
+        throw SaveTextError(fmt::format("{} should hold {}", reading, kind));
     }
 
     const char* reading = "the text";

@@ -94,7 +94,7 @@ Vec2 Bot::WaitFor(const Target& target, float limit) {
     std::optional<Vec2> pixel;
     const auto found = [&] { return (pixel = target.PressPoint()).has_value(); };
     WaitUntil(fmt::format("a way to press {}", target.Name()), found, limit);
-    return *pixel;
+    return *pixel;  // NOLINT(bugprone-unchecked-optional-access): the wait ends only once it is found
 }
 
 void Bot::RepeatUntil(std::string_view what, const Condition& condition, const std::function<void()>& act,
@@ -134,7 +134,7 @@ void Bot::Move(const Target& target, float seconds) {
     const Vec2 start = finger;
     const long frames = std::max(FramesIn(seconds), 1L);
     for (long frame = 1; frame <= frames; ++frame) {
-        end = target.Place().value_or(*end);
+        end = target.Place().value_or(*end);  // NOLINT(bugprone-unchecked-optional-access): found by the wait
         SendPointer(Touch::Move, Lerp(start, *end, static_cast<float>(frame) / frames));
     }
 }

@@ -21,7 +21,7 @@ const DrawGroup* NearestGroup(const Node& node, auto passes) {
 template <class T>
 T Inherited(const Node& node, std::optional<T> DrawGroup::*setting, T otherwise) {
     const DrawGroup* group = NearestGroup(node, [&](const DrawGroup& above) { return (above.*setting).has_value(); });
-    return group ? *(group->*setting) : otherwise;
+    return group ? (group->*setting).value_or(otherwise) : otherwise;
 }
 
 }  // namespace

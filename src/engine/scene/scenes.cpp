@@ -23,7 +23,8 @@ void Scenes::LoadHeld(std::string_view name) {
 
 void Scenes::ActivateDueScene() {
     if (!nextName || held) return;
-    std::string name = *std::exchange(nextName, std::nullopt);
+    std::string name = std::move(*nextName);
+    nextName.reset();
     Node& root = World::Get().ReplaceSceneRoot(name);
     activeName = std::move(name);
     builders.at(activeName)(root);

@@ -74,6 +74,7 @@ void Scheduler::Suspend(RunningRoutine& running, Routine::Handle innermost, Wait
 }
 
 bool Scheduler::IsDue(RunningRoutine& running) {
+    if (!running.wait) return false;
     const Wait& wait = *running.wait;
     if (wait.test) {
         const Wait::Verdict verdict = wait.test();

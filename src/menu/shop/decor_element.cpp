@@ -68,15 +68,17 @@ void DecorElement::DisplayLook() {
 }
 
 void DecorElement::ButtonChooseShopElement() {
+    if (!indexOption) return;  // An empty cell hides its button.
+    const int option = *indexOption;
     const ShopManager& shop = *ShopManager::shop;
-    const content::ElementDecorType& element = shop.Element(*indexOption);
+    const content::ElementDecorType& element = shop.Element(option);
     Sounds().SoundClickButton(button::kClose, fmt::format("_{}_{}", shop.currentTab, element.indexDecor));
 
     const auto offer = [&](MoneyPopup::Form form) {
-        Spawn<MoneyPopup>(moneyPopup, *PopupProperty::popup->canvas).Offer(*indexOption, form);
+        Spawn<MoneyPopup>(moneyPopup, *PopupProperty::popup->canvas).Offer(option, form);
     };
-    if (shop.IsOwned(*indexOption)) {
-        if (!shop.IsEquipped(*indexOption)) offer(MoneyPopup::Form::Equip);
+    if (shop.IsOwned(option)) {
+        if (!shop.IsEquipped(option)) offer(MoneyPopup::Form::Equip);
     } else if (element.elementShopType == State::money) {
         offer(MoneyPopup::Form::Buy);
     } else if (element.elementShopType == State::ads) {

@@ -32,7 +32,7 @@ public:
 
     void Finish() {
         node.Destroy();
-        closed(*answer);
+        closed(*answer);  // NOLINT(bugprone-unchecked-optional-access): the screen closes only once answered
     }
 
 private:

@@ -22,7 +22,8 @@ void DrinkLook::Update() {
     const float height = cup->cover->position.y;
     FitSurface(height);
     splash->node.SetActive(height > lastHeight && surface->node.IsActive());
-    splash->color = Foamy(cup->cupMask->liquid->bottomColor);
+    splash->color =
+        Foamy(cup->cupMask->liquid->bottomColor);  // NOLINT(bugprone-unchecked-optional-access): always there
     lastHeight = height;
     Slosh();
 }
@@ -30,18 +31,19 @@ void DrinkLook::Update() {
 void DrinkLook::FitSurface(float height) {
     const Sprite& drink = *cup->cupMask->sprite;
     if (std::exchange(shapedLike, &drink) != &drink) shape.emplace(drink);
-    const float halfWidth = shape->HalfWidthAt(height);
+    const float halfWidth = shape->HalfWidthAt(height);  // NOLINT(bugprone-unchecked-optional-access): made above
     surface->node.SetActive(halfWidth > 0);
     surface->node.SetScale(2 * halfWidth / surface->sprite->WorldSize().x);
 
-    const Liquid& liquid = *cup->cupMask->liquid;
+    const Liquid& liquid = *cup->cupMask->liquid;  // NOLINT(bugprone-unchecked-optional-access): always there
     const float meeting = std::lerp(drink.bounds.min.y, drink.bounds.max.y, liquid.level) / kPixelsPerUnit;
     surface->color = Foamy(height > meeting ? liquid.topColor : liquid.bottomColor);
 }
 
 void DrinkLook::Slosh() {
     const float tilt = cup->node.rotation;
-    cup->cupMask->liquid->wavePhase += kWaveSpeed * DeltaTime() + kWavePerTilt * (tilt - std::exchange(lastTilt, tilt));
+    Liquid& liquid = *cup->cupMask->liquid;  // NOLINT(bugprone-unchecked-optional-access): always there
+    liquid.wavePhase += kWaveSpeed * DeltaTime() + kWavePerTilt * (tilt - std::exchange(lastTilt, tilt));
 }
 
 }  // namespace pup::stage

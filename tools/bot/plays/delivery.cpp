@@ -66,7 +66,7 @@ void TakeOrderingStep(Bot& bot) {
     if (ClearAway(bot) || !bot.CanPress("Order")) return;
     if (StoreDeliveryPanel::IsCartFull()) return bot.Tap("Order");
     if (!bot.TryWaitUntil([] { return NextChoice().has_value(); }, kNextVideoWait)) return bot.Tap("CloseDelivery");
-    const Choice choice = *NextChoice();
+    const Choice choice = *NextChoice();  // NOLINT(bugprone-unchecked-optional-access): the wait just found one
     AddDish(bot, choice.store->nameStore, choice.dish->nameMenu);
 }
 

@@ -28,7 +28,7 @@ void HearTheStory(Bot& bot) {
 void TapUnderTheHand(Bot& bot) {
     const Target highlight = "MenuHand/Highlight";
     bot.WaitUntil("the hand", [&] { return highlight.Place() && !IsCoverShown(); });
-    bot.Tap(Target::Pixel(*highlight.Place()));
+    bot.Tap(Target::Pixel(*highlight.Place()));  // NOLINT(bugprone-unchecked-optional-access): the wait just found it
 }
 
 void PlayFirstRun(Bot& bot) {
