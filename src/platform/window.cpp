@@ -183,6 +183,7 @@ void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) 
             break;
         case SDL_WINDOWEVENT: TranslateWindowEvent(event, events); break;
         case SDL_QUIT: events.push_back(QuitEvent{}); break;
+        default: break;  // The game has no use for the rest.
     }
 }
 
@@ -190,6 +191,7 @@ void Window::TranslateWindowEvent(const SDL_Event& event, std::vector<InputEvent
     switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: events.emplace_back(FocusEvent{true}); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: events.emplace_back(FocusEvent{false}); break;
+        default: break;  // Any other may still have hidden or shown the window, as below.
     }
     const bool unseen = SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
     if (unseen != minimised) events.emplace_back(PauseEvent{unseen});

@@ -57,6 +57,7 @@ void TeaMaking::ApplyOption(int option) {
             controller.cup->strawCol->position = Content().teaPart.strawColliderOffset.at(option);
             controller.cup->strawCol->Show();
             break;
+        default: break;  // Pearls and toppings are dragged in, and no button offers the shaking.
     }
     controller.nextBtn->Show();
 }
@@ -119,6 +120,7 @@ void TeaMaking::EnterStep() {
             break;
         case tea_step::kStraw: shaking->fillShakingObject->Hide(); break;
         case tea_step::kFinished: Finish(); break;
+        default: break;  // The cup is set out before the first step, and the sleeve needs nothing more.
     }
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the sound library's own name for a tune
 
 namespace pup {
 

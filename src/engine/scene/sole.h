@@ -8,9 +8,6 @@ namespace pup {
 template <class T>
 class Sole {
 public:
-    Sole(const Sole&) = delete;
-    Sole& operator=(const Sole&) = delete;
-
     static bool Exists() { return current != nullptr; }
     static T& Get() {
         if (!current) throw std::logic_error("a system was used outside its lifetime");
@@ -18,13 +15,18 @@ public:
     }
 
 protected:
+    ~Sole() { current = nullptr; }
+
+private:
+    // Only T itself can be built on it.
+    friend T;
     Sole() {
         if (current) throw std::logic_error("a system was made twice");
         current = this;
     }
-    ~Sole() { current = nullptr; }
+    Sole(const Sole&) = delete;
+    Sole& operator=(const Sole&) = delete;
 
-private:
     static inline Sole* current = nullptr;
 };
 

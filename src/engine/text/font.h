@@ -8,7 +8,7 @@
 #include "engine/scene/geometry.h"
 #include "engine/scene/sole.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library's own name for a face
 
 namespace pup {
 

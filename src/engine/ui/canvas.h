@@ -6,7 +6,7 @@ namespace pup {
 
 // The root of a screen's UI: it keeps its node on the main camera, sized and scaled to cover the view, so that what
 // lies below it is laid out in reference pixels.
-class Canvas : public DrawGroup {
+class Canvas final : public DrawGroup {
 public:
     static constexpr int kDefaultSortingOrder = 100;
 
