@@ -15,6 +15,7 @@ constexpr int64_t kSecond = 1'000'000;
 constexpr int64_t kMinute = 60 * kSecond;
 constexpr int64_t kHour = 60 * kMinute;
 constexpr int64_t kDay = 24 * kHour;
+constexpr int64_t kSecondsInHour = kHour / kSecond;
 constexpr chrono::local_days kFirstDay{chrono::year{1} / 1 / 1};
 
 chrono::local_days DayOf(int64_t microseconds) {
@@ -88,7 +89,7 @@ DateTime DateTime::AddSeconds(double seconds) const {
 }
 
 DateTime DateTime::AddHours(double hours) const {
-    return AddSeconds(hours * (kHour / kSecond));
+    return AddSeconds(hours * kSecondsInHour);
 }
 
 DateTime DateTime::AddDays(int days) const {

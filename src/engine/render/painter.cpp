@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
@@ -16,7 +17,7 @@ constexpr float kLeastAlpha = 0.5f / 255;
 
 std::array<uint8_t, 4> Premultiplied(const Color& color, float alpha) {
     const auto byte = [&](float channel) {
-        return static_cast<uint8_t>(std::clamp(channel * alpha, 0.0f, 1.0f) * 255 + 0.5f);
+        return static_cast<uint8_t>(std::lround(std::clamp(channel * alpha, 0.0f, 1.0f) * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace pup {
 namespace {
@@ -13,7 +14,7 @@ class LineTransform {
 public:
     explicit LineTransform(int length) : length(length), heights(length), apexes(length), starts(length) {}
 
-    void Apply(float* line, int stride) {
+    void Apply(float* line, ptrdiff_t stride) {
         for (int at = 0; at < length; ++at) heights[at] = line[at * stride];
         int last = 0;
         apexes[0] = 0;
@@ -50,7 +51,7 @@ std::vector<float> SquaredDistances(std::vector<float> field, int width, int hei
     LineTransform column(height);
     for (int x = 0; x < width; ++x) column.Apply(&field[x], width);
     LineTransform row(width);
-    for (int y = 0; y < height; ++y) row.Apply(&field[y * width], 1);
+    for (int y = 0; y < height; ++y) row.Apply(&field[static_cast<size_t>(y) * width], 1);
     return field;
 }
 

@@ -37,8 +37,9 @@ void AddSign(Node& section, Vec2 at, float width, std::string term) {
 }
 
 DogmartManager::ShelfSlot AddSlot(Node& shelf, int section, int index) {
+    const int row = index / kShelfColumns;
     const Vec2 board{kColumnWidth * static_cast<float>(index % kShelfColumns - 1),
-                     kTopBoardY - kRowHeight * static_cast<float>(index / kShelfColumns)};
+                     kTopBoardY - kRowHeight * static_cast<float>(row)};
     const Vec2 middle = board + Vec2{0, section == DogmartManager::kNoodles ? 84 : 73};
     auto& pick = shelf.AddChild(fmt::format("Food{}_{}", section, index), middle).Add<FoodStoreClick>();
     pick.indexItem = index;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "data/data_controller.h"
 #include "marts/dogmart_noel_manager.h"
 #include "marts/food_dogmart_noel_click.h"
@@ -105,7 +107,9 @@ void BuildStall(DogmartNoelManager& mart, Node& node, const Stall& stall) {
 void BuildScenery(Node& aisle) {
     BuildAisleWall(aisle, "noel/evening", -kNoelAisleEnd, kNoelAisleEnd);
     const float end = kNoelAisleEnd * kPixelsPerUnit;
-    for (float x = -end; x < end + kLightsWidth; x += kLightsWidth) {
+    const int strings = static_cast<int>(std::ceil(2 * end / kLightsWidth)) + 1;  // the last at or beyond the end
+    for (int string = 0; string < strings; ++string) {
+        const float x = -end + kLightsWidth * static_cast<float>(string);
         kit::Rig(aisle, {.at = {x, 640}, .rig = "noel_lights", .loop = "twinkle"});
         kit::Rig(aisle, {.at = {x - kLightsWidth / 2, 780}, .rig = "noel_lights", .loop = "twinkle"});
     }
