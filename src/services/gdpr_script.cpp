@@ -26,7 +26,7 @@ void GDPRScript::ShowFormIfRequired() {
                                 .privacyPolicy = Call(*this, &GDPRScript::BtnPrivacyPolicy)},
                                [] { World::Get().timeScale = 1; });
     World::Get().timeScale = 0;
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses the links once they pass to the form
 
 // The terms are part of the privacy page.
 void GDPRScript::BtnTermsOfService() {

@@ -46,9 +46,7 @@ std::vector<uint64_t> RunTrials(uint64_t first, uint64_t count, size_t jobs) {
     return failed;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Soak(int argc, char** argv) {
     uint64_t first = 0;
     uint64_t count = 1;
     size_t jobs = 1;
@@ -66,4 +64,15 @@ int main(int argc, char** argv) {
     for (const uint64_t seed : failed) fmt::print("seed {} failed\n", seed);
     fmt::print("{} of {} trials passed\n", count - failed.size(), count);
     return failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Soak(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "pupcast-soak: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
 }
