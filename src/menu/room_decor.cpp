@@ -30,6 +30,7 @@ void RoomDecor::Show(int category) {
             break;
         }
         case decor::kPlate: decorFoodImg->sprite = FindSprite(element->elementSprite); break;
+        default: break;  // The spirit is not shown in the room.
     }
 }
 

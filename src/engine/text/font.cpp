@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 
 #include "engine/render/texture.h"
 #include "engine/scene/asset_error.h"
@@ -55,7 +57,7 @@ Font::Font(const std::filesystem::path& file) : atlas(std::make_shared<Texture>(
     TTF_SetFontHinting(face, TTF_HINTING_NONE);
     atlas->width = kAtlasWidth;
     atlas->height = kAtlasHeight;
-    atlas->distances.resize(kAtlasWidth * kAtlasHeight);
+    atlas->distances.resize(static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
 }
 
 Font::~Font() {
@@ -126,7 +128,7 @@ Font::Bitmap Font::Rasterise(char32_t code) {
         .width = RoundUpToTexels(ink.w + 2 * kMargin),
         .height = RoundUpToTexels(ink.h + 2 * kMargin),
         .topLeft = {std::min(left, 0) + ink.x - kMargin, std::max(top, TTF_FontAscent(face)) - ink.y + kMargin}};
-    bitmap.coverage.resize(bitmap.width * bitmap.height);
+    bitmap.coverage.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
     for (int y = 0; y < ink.h; ++y) {
         for (int x = 0; x < ink.w; ++x) {
             bitmap.coverage[(y + kMargin) * bitmap.width + x + kMargin] = alphaAt(ink.x + x, ink.y + y) / 255.0f;
@@ -143,10 +145,11 @@ bool Font::Place(const Bitmap& bitmap, Glyph& glyph) {
     const std::vector<float> distances = SignedDistances(bitmap.coverage, bitmap.width, bitmap.height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const float* block = &distances[(y * bitmap.width + x) * kPixelsPerTexel];
+            const float* block = &distances[static_cast<size_t>(y * bitmap.width + x) * kPixelsPerTexel];
             const float mean = (block[0] + block[1] + block[bitmap.width] + block[bitmap.width + 1]) / 4;
             const float level = std::clamp(0.5f + 0.5f * mean / kMargin, 0.0f, 1.0f);
-            atlas->distances[(shelf.y + y) * kAtlasWidth + shelf.x + x] = static_cast<uint8_t>(level * 255 + 0.5f);
+            atlas->distances[(shelf.y + y) * kAtlasWidth + shelf.x + x] =
+                static_cast<uint8_t>(std::lround(level * 255));
         }
     }
     ++atlas->revision;

@@ -129,7 +129,7 @@ void Trim(Picture& picture, RsvgRectangle& frame, double density) {
 
 std::string Describe(const Picture& picture, const RsvgRectangle& frame) {
     const uint32_t* texels = &picture.At(0, 0);
-    const bool opaque = std::all_of(texels, texels + picture.Width() * picture.Height(),
+    const bool opaque = std::all_of(texels, texels + static_cast<ptrdiff_t>(picture.Width()) * picture.Height(),
                                     [](uint32_t texel) { return texel >> 24 == 255; });
     std::ostringstream answer;
     answer << std::fixed << frame.x << ' ' << frame.y << ' ' << frame.x + frame.width << ' ' << frame.y + frame.height
