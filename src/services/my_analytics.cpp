@@ -99,7 +99,9 @@ bool MyAnalytics::ApplyRemoteValues() const {
             LogDiagnostic("Remote configuration: \"{}\" is no value for {}", text, key);
             return false;
         }
-        if (position == kTutorialCoinsPosition) remote.rewardquesttutCoin = *ParseRemote<int>(text);
+        if (position == kTutorialCoinsPosition)
+            remote.rewardquesttutCoin =
+                *ParseRemote<int>(text);  // NOLINT(bugprone-unchecked-optional-access): it parses
         if (position == kXmasPosition) remote.xmas = text != "0";
     }
     return true;

@@ -46,7 +46,7 @@ void TeaPouring::Started() {
 void TeaPouring::Pour(const content::MaterialTea& liquid) {
     const TeaCup& cup = *Controller().cup;
     const Color color = liquid.water.at(0).color;
-    Liquid& material = *cup.cupMask->liquid;
+    Liquid& material = *cup.cupMask->liquid;  // NOLINT(bugprone-unchecked-optional-access): always there
     if (IsFirstPour()) material.topColor = color;
     material.bottomColor = color;
     material.level = kUnderTheFloor;
