@@ -95,7 +95,7 @@ pup::Button& IconButton(Node& parent, const IconButtonOptions& options, Action a
     if (captioned) {
         Pill(face, {.name = "Caption",
                     .at = {0, -size * 0.42f},
-                    .size = {std::max(size * 1.12f, 120.0f), 36},
+                    .size = {std::max(size * 1.12f, options.captionWidth), 36},
                     .term = options.term,
                     .sprite = "ui/pill_white",
                     .style = kCaption});

@@ -33,8 +33,9 @@ struct IconButtonOptions {
     Vec2 anchor = kCentre;
     float size = 96;
     std::string icon;
-    // A caption on a pill across its foot.
+    // A caption on a pill across its foot, at least 120 wide; give a wider one where there is room for it.
     std::string term;
+    float captionWidth = 120;
     // The last part of a "ui/round_..." sprite's name.
     std::string disc = "cream";
     bool greysWhenDisabled = false;

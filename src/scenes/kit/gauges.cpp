@@ -66,10 +66,12 @@ ProfileCardParts FillProfileCard(Node& card) {
     Image& portrait = Picture(Group(card, {.name = "Portrait", .at = {2, 1}, .anchor = kLeft, .scale = 0.9f}), {});
     Text& name = Label(
         card,
-        {.name = "Name", .at = {-94, 22}, .size = {134, 0}, .style = kBody.Sized(27), .align = Text::Align::Left});
-    Text& level = Label(
-        card,
-        {.name = "Level", .at = {138, 20}, .size = {94, 0}, .style = kCaption.In(kBerry), .align = Text::Align::Right});
+        {.name = "Name", .at = {-94, 22}, .size = {126, 0}, .style = kBody.Sized(27), .align = Text::Align::Left});
+    Text& level = Label(card, {.name = "Level",
+                               .at = {138, 20},
+                               .size = {102, 0},
+                               .style = kCaption.In(kBerry),
+                               .align = Text::Align::Right});
     Image& progress = ProgressBar(card, {.name = "DayBar", .at = {32, -15}, .size = {214, 32}}).fill;
     Icon(card, "star", {-76, -15}, 48);
     return {portrait, name, Translatable(level), progress};

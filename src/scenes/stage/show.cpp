@@ -57,6 +57,7 @@ void BuildOrderCheck(const Frame& frame) {
                                       .anchor = kit::kTop,
                                       .icon = "missions",
                                       .term = "order_button",
+                                      .captionWidth = 136,
                                       .disc = "pale_lilac"},
                                      Call(check, &OrderCheck::ShowReminder));
     check.notiGPQuest = recall.node;
