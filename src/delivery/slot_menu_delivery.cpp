@@ -26,7 +26,7 @@ void SlotMenuDelivery::SetData(std::optional<int> index, SlotStoreDelivery& itsR
     container->SetActive(index.has_value());
     if (!index) return;
     row = itsRow;
-    const content::MenuDelivery& dish = Dish();
+    const content::MenuDelivery& dish = Dish(*index);
     node.name = dish.nameMenu;
     nameText->SetTerm(delivery::TermOf(dish.nameMenu));
     icon->node.scale = dish.scaleIcon;
@@ -44,6 +44,8 @@ void SlotMenuDelivery::SetData(std::optional<int> index, SlotStoreDelivery& itsR
 }
 
 void SlotMenuDelivery::BtnAdd(bool add) {
+    if (!indexSlotMenuDelivery) return;
+    const int index = *indexSlotMenuDelivery;
     StoreDeliveryPanel& panel = *row->panel;
     if (panel.canNotAction) return;
     Sounds().SoundClickButton(button::kClose);
@@ -55,7 +57,7 @@ void SlotMenuDelivery::BtnAdd(bool add) {
     panel.handHint->Hide();
     panel.activeHandHint = Hint::Off;
     if (!add) {
-        ChangeCart(false);
+        ChangeCart(false, index);
         MyAnalytics::CLICK_REMOVEDELIVERY_DELIVERY();
         return;
     }
@@ -63,27 +65,28 @@ void SlotMenuDelivery::BtnAdd(bool add) {
         root.ShowPopUpMess(kFullCart);
         return;
     }
-    const content::MenuDelivery& dish = Dish();
+    const content::MenuDelivery& dish = Dish(index);
     if (dish.typeBuy == TypeBuy::Coin && Save().level.playerMoney - root.GetTotalPriceMenu() < dish.price) {
         MyAnalytics::CLICK_ADDFOODDELIVERY_NAMEFOOD_BUTNOTEC_DELIVERY(dish.nameMenu);
         return;
     }
     if (iconVideoBtnAdd->IsActive()) {
-        AdsController::instanceAds->ShowReward(fmt::format("{}_{}", row->Store().nameStore, *indexSlotMenuDelivery), "",
+        AdsController::instanceAds->ShowReward(fmt::format("{}_{}", row->Store().nameStore, index), "",
                                                Call(*this, &SlotMenuDelivery::CallAddMenuDeliverySave));
     } else {
-        ChangeCart(true);
+        ChangeCart(true, index);
     }
     MyAnalytics::CLICK_ADDFOODDELIVERY_NAMEFOOD_DELIVERY(dish.nameMenu);
 }
 
 void SlotMenuDelivery::CallAddMenuDeliverySave() {
     if (!indexSlotMenuDelivery) return;
-    if (Dish().typeBuy == TypeBuy::Video) ++VideosWatched();
+    const int index = *indexSlotMenuDelivery;
+    if (Dish(index).typeBuy == TypeBuy::Video) ++VideosWatched(index);
     if (StoreDeliveryPanel::IsCartFull()) {
         DisplayBtnAdd();
     } else {
-        ChangeCart(true);
+        ChangeCart(true, index);
     }
 }
 
@@ -99,30 +102,31 @@ void SlotMenuDelivery::Disabled() {
     if (row->panel->activeHandHint == Hint::OnDish && row->panel->handHint) row->panel->handHint->Hide();
 }
 
-const content::MenuDelivery& SlotMenuDelivery::Dish() const {
-    return row->Store().menuDelivery.at(indexSlotMenuDelivery.value());
+const content::MenuDelivery& SlotMenuDelivery::Dish(int index) const {
+    return row->Store().menuDelivery.at(index);
 }
 
-int& SlotMenuDelivery::VideosWatched() const {
+int& SlotMenuDelivery::VideosWatched(int index) const {
     auto& ofStore = DeliveryController::instance->countVideoDeliverySave.at(row->indexSlotStoreDelivery);
-    return ofStore.countVideo.at(indexSlotMenuDelivery.value());
+    return ofStore.countVideo.at(index);
 }
 
-void SlotMenuDelivery::ChangeCart(bool add) const {
-    DeliveryController::instance->AddMenuDeliverySave(add, indexSlotMenuDelivery.value(), row->indexSlotStoreDelivery);
+void SlotMenuDelivery::ChangeCart(bool add, int index) const {
+    DeliveryController::instance->AddMenuDeliverySave(add, index, row->indexSlotStoreDelivery);
 }
 
 void SlotMenuDelivery::CheckTimeUnlock() {
-    if (indexSlotMenuDelivery) unlockObj->SetActive(!IsDishSold(Dish(), Now()));
+    if (indexSlotMenuDelivery) unlockObj->SetActive(!IsDishSold(Dish(*indexSlotMenuDelivery), Now()));
 }
 
 void SlotMenuDelivery::DisplayBtnAdd() {
     if (!indexSlotMenuDelivery) return;
-    const int countAdd =
-        DeliveryController::instance->GetNumberMenuItem(*indexSlotMenuDelivery, row->indexSlotStoreDelivery);
+    const int index = *indexSlotMenuDelivery;
+    const int countAdd = DeliveryController::instance->GetNumberMenuItem(index, row->indexSlotStoreDelivery);
     const bool inCart = countAdd > 0;
     const bool onlyRemovable = inCart && StoreDeliveryPanel::IsCartFull();
-    const bool needsVideo = Dish().typeBuy == TypeBuy::Video && (VideosWatched() == 0 || VideosWatched() == countAdd);
+    const bool needsVideo =
+        Dish(index).typeBuy == TypeBuy::Video && (VideosWatched(index) == 0 || VideosWatched(index) == countAdd);
     btnAddFirstTime->SetActive(!inCart);
     btnAdd->SetActive(inCart && !onlyRemovable);
     btnSub->SetActive(inCart);

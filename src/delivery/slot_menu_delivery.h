@@ -38,9 +38,10 @@ private:
     void Enabled() override;
     void Disabled() override;
 
-    const content::MenuDelivery& Dish() const;
-    int& VideosWatched() const;
-    void ChangeCart(bool add) const;
+    // These take the slot's index once it is known to hold a dish.
+    const content::MenuDelivery& Dish(int index) const;
+    int& VideosWatched(int index) const;
+    void ChangeCart(bool add, int index) const;
     void CheckTimeUnlock();
     void DisplayBtnAdd();
 

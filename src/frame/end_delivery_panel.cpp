@@ -107,7 +107,7 @@ void EndDeliveryPanel::RewardWatchAds() {
         .textDisplayResources = SceneController::active->CoinCounter(),
         .callback = Call(*this, &EndDeliveryPanel::ChangeScene),
     });
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses the callback once it passes to the flight
 
 Routine EndDeliveryPanel::DelayCallChangeScene() {
     co_await Seconds(kLeaveDelay);

@@ -147,8 +147,10 @@ void Body::AddFixtures(const Solid& solid) {
     definition.filter.maskBits = solid.meets;
     for (const Figure& figure : solid.figures) {
         WithShapes(figure, [&](const b2Shape& shape) {
-            definition.shape = &shape;
-            body->CreateFixture(&definition);
+            // The fixture clones its shape, so the pointer is only needed for this call.
+            b2FixtureDef ofShape = definition;
+            ofShape.shape = &shape;
+            body->CreateFixture(&ofShape);
         });
     }
 }
