@@ -165,6 +165,29 @@ TEST_F(Drawing, MasksAddUpWithinTheirRangeAndScope) {
     EXPECT_EQ(Shown(4, 2), ".... R...");
 }
 
+// An opaque cover with a hole leaves of what lies below only the hole to be drawn, cut there by the scissor.
+TEST_F(Drawing, ACoverWithAHoleShowsWhatLiesBelowThroughItAlone) {
+    Stripe(scene, 0, 2, kRed);
+    Stripe(scene, 2, 2, kBlue);
+    Stripe(scene, 0, 4, {}, 5).masking = Masking::Outside;
+    auto& hole = Stripe<SpriteMask>(scene, 2, 1);
+    hole.node.position.y = 0.5f;
+    hole.size->y = 1;
+    EXPECT_EQ(Shown(4, 2), "WWBW WWWW");
+
+    renderer.Draw({.origin = {50, 50}, .size = {100, 100}});
+    for (const auto& [row, expected] : {std::pair{125, "??WWBW??"}, {75, "??WWWW??"}}) {
+        Picture line(kSide, 1);
+        glReadPixels(0, row, kSide, 1, GL_RGBA, GL_UNSIGNED_BYTE, line.pixels.data());
+        EXPECT_EQ(Sketch(line, 8, 1), expected) << row;
+    }
+
+    hole.node.position.x = -0.75f;
+    EXPECT_EQ(Shown(4, 2), "RWWW WWWW");
+    Stripe(scene, 0, 4, {}, 6).masking = Masking::Outside;
+    EXPECT_EQ(Shown(4, 2), "RWWW WWWW") << "a second cover is not cut to the hole of the first";
+}
+
 TEST_F(Drawing, GroupsFadeAndClipWhatLiesBelowThem) {
     Node& view = scene.AddChild("View", {-0.5f, 0});
     view.size = {1, 2};

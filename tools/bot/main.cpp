@@ -26,13 +26,12 @@ struct Arguments {
     std::string filmEvery = "1";
 };
 
-// A picture every few seconds of game time, named by its second, to see the moments that a play goes through.
+// A picture every few seconds of game time, numbered in turn, to see the moments that a play goes through.
 void Film(Bot& bot, const std::filesystem::path& folder, double every) {
     std::filesystem::create_directories(folder);
-    bot.stepped.Connect([&bot, folder, every, next = 0.0]() mutable {
-        if (bot.Elapsed() < next) return;
-        bot.Screenshot().Save(folder / fmt::format("{:05}.png", std::lround(next)));
-        next += every;
+    bot.stepped.Connect([&bot, folder, every, taken = 0L]() mutable {
+        if (bot.Elapsed() < static_cast<double>(taken) * every) return;
+        bot.Screenshot().Save(folder / fmt::format("{:05}.png", taken++));
     });
 }
 

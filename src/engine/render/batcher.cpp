@@ -109,8 +109,12 @@ void Batcher::Paint(const Item<Drawable>& item) {
     }
     if (maskSet.empty() && drawable.masking == Masking::Inside) return;
 
-    Painter painter(list, drawable.node, item.heritage.setting, maskSet.empty() ? Masking::None : drawable.masking,
-                    maskSet.empty() ? 0 : StencilFor(maskSet));
+    if (maskSet.empty()) {
+        Painter painter(list, drawable.node, item.heritage.setting);
+        return drawable.Paint(painter);
+    }
+    const int stencil = StencilFor(maskSet);
+    Painter painter(list, drawable.node, item.heritage.setting, drawable.masking, stencil, stencils[stencil].Bounds());
     drawable.Paint(painter);
 }
 

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <glm/common.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/render/batcher.h"
@@ -94,13 +96,17 @@ void Device::Play(const Batcher& frame, const Color& background, const Rect& par
     }
     textures.Require(drawnFrom);
     Clear(background, viewport, list.IsCovered());
+    const Rect screen{{0, 0}, list.ScreenSize()};
     for (const DrawList::Batch& batch : list.Batches()) {
+        if (!batch.seen.Overlaps(screen)) continue;
+        Scissor(batch.seen == screen ? std::nullopt : std::optional(batch.seen), viewport);
         ApplyMasking(frame, batch.state);
         SetEnabled(GL_BLEND, batch.state.blends);
         const Shader& shader = Use(batch.state.shading);
         if (batch.state.shading == Shading::Liquid) shader.SetPour(list.pours[batch.state.pour]);
         DrawQuads(batch);
     }
+    glDisable(GL_SCISSOR_TEST);
     textures.EndFrame();
 }
 
@@ -125,6 +131,18 @@ void Device::Clear(const Color& background, const Viewport& viewport, bool cover
     glScissor(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
     ClearTo(background);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Device::Scissor(const std::optional<Rect>& seen, const Viewport& viewport) {
+    SetEnabled(GL_SCISSOR_TEST, seen.has_value());
+    if (!seen) return;
+    // `shown` may run either way, as it does for a photograph.
+    const auto windowPixel = [&](Vec2 at) {
+        return Vec2(viewport.origin) + (at - shown.min) / shown.Size() * Vec2(viewport.size);
+    };
+    const Vec2 one = windowPixel(seen->min), other = windowPixel(seen->max);
+    const glm::ivec2 low(glm::floor(glm::min(one, other))), high(glm::ceil(glm::max(one, other)));
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 // Each set of masks is written with a new value, so the buffer needs no clearing between them.

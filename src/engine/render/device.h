@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/render/shader.h"
 #include "engine/render/texture_cache.h"
@@ -26,6 +27,8 @@ public:
 
 private:
     void Clear(const Color& background, const Viewport& viewport, bool covered);
+    // Limits drawing to a part of the screen, or to none.
+    void Scissor(const std::optional<Rect>& seen, const Viewport& viewport);
     void ApplyMasking(const Batcher& frame, const DrawState& state);
     const Shader& Use(Shading shading);
     void DrawQuads(const DrawList::Batch& batch);

@@ -52,18 +52,23 @@ public:
         static constexpr int kRows = 96;
 
         DrawState state;
+        Rect seen;  // The part of the screen that it may show on.
         std::vector<Quad> quads;
         std::array<uint64_t, kRows> touched;  // A coarse map of the screen, a bit to a cell.
     };
 
     void Reset(Vec2 screenSize);
-    void Add(const DrawState& state, const Quad& quad, const Rect& bounds);
+    void Add(const DrawState& state, const Quad& quad, const Rect& extent);
     // Forgets what was added so far, because the next quad hides the whole screen.
     void Cover();
+    // Keeps what was added so far to the hole, because the next quad hides the rest of the screen.
+    void CoverOutside(const Rect& hole);
 
     std::span<const Batch> Batches() const { return {batches.data(), used}; }
     bool IsCovered() const { return covered; }
     Vec2 ScreenSize() const { return screenSize; }
+    // Around every quad since the last reset or cover; inside out when there is none.
+    const Rect& Bounds() const { return bounds; }
 
     std::vector<Pour> pours;
 
@@ -79,7 +84,9 @@ private:
     // Those beyond `used` are kept for their memory.
     std::vector<Batch> batches;
     size_t used = 0;
+    size_t sealed = 0;  // Batches before it were cut to a hole, and take no more quads.
     bool covered = false;
+    Rect bounds;
     Vec2 screenSize{0, 0};
     Vec2 cellsPerPixel{0, 0};
 };

@@ -64,13 +64,15 @@ private:
 
 }  // namespace
 
-Painter::Painter(DrawList& list, const Node& node, const Setting& setting, Masking masking, int stencil)
+Painter::Painter(DrawList& list, const Node& node, const Setting& setting, Masking masking, int stencil,
+                 const Rect& masksBounds)
     : list(list),
       node(node),
       setting(setting),
       toScreen{setting.toScreen.xAxis / setting.pixelsPerUnit, setting.toScreen.yAxis / setting.pixelsPerUnit,
                setting.toScreen.origin},
-      base{.shading = Shading::Sprite, .masking = masking, .stencil = stencil} {}
+      base{.shading = Shading::Sprite, .masking = masking, .stencil = stencil},
+      masksBounds(masksBounds) {}
 
 Rect Painter::Box() const {
     const Rect rect = node.LocalRect();
@@ -187,9 +189,11 @@ void Painter::Emit(DrawState state, const Affine& transform, const Patch& patch)
     if (!cuts.empty() || (setting.clip != screen && !Holds(setting.clip, bounds))) return EmitCut(state, quad, bounds);
 
     constexpr Vec2 kRounding(0.1f, 0.1f);
-    const bool hidesScreen = !state.blends && state.masking == Masking::None && transform.xAxis.y == 0 &&
-                             transform.yAxis.x == 0 && Holds(bounds, {kRounding, screen.max - kRounding});
-    if (hidesScreen) list.Cover();
+    const bool fillsScreen = !state.blends && transform.xAxis.y == 0 && transform.yAxis.x == 0 &&
+                             Holds(bounds, {kRounding, screen.max - kRounding});
+    // A cover with a hole, such as the curtain between scenes, leaves only the hole of what lies below it to draw.
+    if (fillsScreen && state.masking == Masking::None) list.Cover();
+    if (fillsScreen && state.masking == Masking::Outside) list.CoverOutside(masksBounds);
     list.Add(state, quad, bounds);
 }
 

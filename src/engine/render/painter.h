@@ -28,7 +28,9 @@ public:
         Vec2 normal;
     };
 
-    Painter(DrawList& list, const Node& node, const Setting& setting, Masking masking = Masking::None, int stencil = 0);
+    // `masksBounds` holds the screen's part where the masks of `stencil` lie.
+    Painter(DrawList& list, const Node& node, const Setting& setting, Masking masking = Masking::None, int stencil = 0,
+            const Rect& masksBounds = {});
 
     float PixelsPerUnit() const { return setting.pixelsPerUnit; }
     // The node's rectangle.
@@ -67,6 +69,7 @@ private:
     const Setting& setting;
     Affine toScreen;
     DrawState base;
+    Rect masksBounds;
     std::span<const Cut> cuts;
 };
 
