@@ -4,6 +4,9 @@
 #include "content/content_check.h"
 #include "data/local_notices.h"
 #include "data/viewer_orders.h"
+#include "engine/render/picture.h"
+#include "engine/render/texture.h"
+#include "scenes/frame/cover.h"
 
 namespace pup {
 namespace {
@@ -13,6 +16,25 @@ TEST_F(ContentCheck, EveryNamedSpriteAndTermExists) {
         if (kind == content::Mention::Kind::Sprite) ExpectSprite(name, where);
         if (kind == content::Mention::Kind::Term) ExpectTerm(name, where);
     }
+}
+
+// The cover leaves the curtain out within this circle, which would show a hole there if the paw were not solid.
+TEST_F(ContentCheck, TheIrisIsSolidThroughoutTheCircleThatTheCoverCountsOn) {
+    const Sprite& iris = *sprites.Find("cover/iris");
+    const Picture page = Picture::Load(iris.texture->file);
+    const Vec2 pageSize(page.width, page.height);
+    int outside = 0;
+    for (float y = -kIrisSolidRadius; y <= kIrisSolidRadius; ++y) {
+        for (float x = -kIrisSolidRadius; x <= kIrisSolidRadius; ++x) {
+            if (std::hypot(x, y) > kIrisSolidRadius) continue;
+            const Vec2 uv =
+                iris.uv.min + (kIrisSolidCentre + Vec2(x, y) - iris.bounds.min) / iris.Size() * iris.uv.Size();
+            const glm::ivec2 texel(uv * pageSize);
+            constexpr int kHalf = 128;  // where the stencil cuts
+            outside += page.At(texel.x, texel.y).a < kHalf;
+        }
+    }
+    EXPECT_EQ(outside, 0);
 }
 
 TEST_F(ContentCheck, EveryLevelHasOrdersOfBothKinds) {

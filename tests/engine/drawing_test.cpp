@@ -188,6 +188,50 @@ TEST_F(Drawing, ACoverWithAHoleShowsWhatLiesBelowThroughItAlone) {
     EXPECT_EQ(Shown(4, 2), "RWWW WWWW") << "a second cover is not cut to the hole of the first";
 }
 
+// Knowing a solid part of a mask changes nothing that shows, wherever the mask is turned, and what lies within it
+// costs no draw call.
+TEST_F(Drawing, WhatShowsOutsideAMaskIsLeftOutWithinItsSolidPart) {
+    auto& pattern = Stripe(scene, 0, 4, {}, 1);
+    pattern.sprite = MakeSprite(Quarters(16));
+    pattern.tiled = true;
+    pattern.masking = Masking::Outside;
+    auto& within = scene.AddChild("Within").Add<SpriteRenderer>();
+    within.sprite = MakeSprite(Picture(8, 8, kWhitePixel));
+    within.masking = Masking::Outside;
+    within.sortingOrder = 2;
+    // Solid above the middle only, where it holds a circle.
+    Picture upper(100, 100, kWhitePixel);
+    std::fill(upper.pixels.begin() + upper.pixels.size() / 2, upper.pixels.end(), Pixel{});
+    auto& mask = scene.AddChild("Mask").Add<SpriteMask>();
+    mask.sprite = MakeSprite(upper);
+    mask.solidCentre = {0, 25};
+
+    const auto drawn = [&](float radius) {
+        mask.solidRadius = radius;
+        const Picture picture = renderer.CaptureScreen();
+        return std::pair(picture.pixels, renderer.Count().drawCalls);
+    };
+    struct Placing {
+        Vec2 at;
+        float rotation, scale;
+        bool flipped;
+    };
+    for (const auto& [at, rotation, scale, flipped] : {Placing{{0, 0}, 0, 1, false},
+                                                       {{0.3f, -0.2f}, 30, 1.5f, false},
+                                                       {{0.7f, 0.6f}, -10, 1, false},
+                                                       {{0, 0}, 0, 1, true}}) {
+        mask.node.position = at;
+        mask.node.rotation = rotation;
+        mask.node.SetScale(scale);
+        mask.flipY = flipped;
+        within.node.position = Affine::Of(at, rotation, Vec2(scale)) * Vec2(0, flipped ? -0.25f : 0.25f);
+        const auto [plain, plainCalls] = drawn(0);
+        const auto [cut, cutCalls] = drawn(24);
+        EXPECT_EQ(cut, plain) << at.x << " " << rotation;
+        EXPECT_LT(cutCalls, plainCalls) << at.x << " " << rotation;
+    }
+}
+
 TEST_F(Drawing, GroupsFadeAndClipWhatLiesBelowThem) {
     Node& view = scene.AddChild("View", {-0.5f, 0});
     view.size = {1, 2};

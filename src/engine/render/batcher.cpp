@@ -1,6 +1,8 @@
 #include "engine/render/batcher.h"
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <numbers>
 
 #include "engine/render/draw_group.h"
 #include "engine/render/screen.h"
@@ -114,8 +116,26 @@ void Batcher::Paint(const Item<Drawable>& item) {
         return drawable.Paint(painter);
     }
     const int stencil = StencilFor(maskSet);
-    Painter painter(list, drawable.node, item.heritage.setting, drawable.masking, stencil, stencils[stencil].Bounds());
+    Painter painter(list, drawable.node, item.heritage.setting, drawable.masking, stencil,
+                    {.bounds = stencils[stencil].Bounds(), .solid = solids[stencil]});
     drawable.Paint(painter);
+}
+
+// The largest square within the solid circle of any of the masks, on the screen.
+Rect Batcher::SolidPartOf(const std::vector<size_t>& maskSet) const {
+    Rect largest;
+    for (const size_t member : maskSet) {
+        const auto& [mask, heritage] = masks[member];
+        if (mask->solidRadius <= 0 || mask->size || !mask->sprite) continue;
+        const Affine& toScreen = heritage.setting.toScreen;
+        const Vec2 mirror(mask->flipX ? -1 : 1, mask->flipY ? -1 : 1);
+        const Vec2 centre = toScreen * (mask->solidCentre * mirror / heritage.setting.pixelsPerUnit);
+        const float shortestAxis = std::min(glm::length(toScreen.xAxis), glm::length(toScreen.yAxis));
+        const float halfSide =
+            mask->solidRadius / heritage.setting.pixelsPerUnit * shortestAxis / std::numbers::sqrt2_v<float>;
+        if (halfSide > largest.Size().x / 2) largest = Rect::Around(centre, Vec2(2 * halfSide));
+    }
+    return largest;
 }
 
 int Batcher::StencilFor(const std::vector<size_t>& maskSet) {
@@ -123,6 +143,8 @@ int Batcher::StencilFor(const std::vector<size_t>& maskSet) {
     if (index == maskSets.size()) {
         maskSets.push_back(maskSet);
         if (index == stencils.size()) stencils.emplace_back();
+        if (index == solids.size()) solids.emplace_back();
+        solids[index] = SolidPartOf(maskSet);
         stencils[index].Reset(list.ScreenSize());
         for (const size_t member : maskSet) {
             Painter painter(stencils[index], masks[member].drawable->node, masks[member].heritage.setting);

@@ -44,6 +44,7 @@ private:
     void ApplyGroups(Node& node, Heritage& heritage);
     void Paint(const Item<Drawable>& item);
     int StencilFor(const std::vector<size_t>& maskSet);
+    Rect SolidPartOf(const std::vector<size_t>& maskSet) const;
 
     std::vector<std::pair<const std::type_info*, Role>> roles;
     std::vector<Item<Drawable>> items;
@@ -51,6 +52,7 @@ private:
     std::vector<Item<SpriteMask>> masks;
     std::vector<std::vector<size_t>> maskSets;
     std::vector<DrawList> stencils;
+    std::vector<Rect> solids;  // Of each stencil, on the screen; without an area when none is known.
     DrawList list;
 };
 

@@ -31,6 +31,14 @@ bool Holds(const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
+Rect Overlap(const Rect& one, const Rect& other) {
+    return {glm::max(one.min, other.min), glm::min(one.max, other.max)};
+}
+
+bool HasArea(const Rect& rect) {
+    return rect.min.x < rect.max.x && rect.min.y < rect.max.y;
+}
+
 // A convex polygon that began as a quad. Each cut adds at most one corner.
 class Polygon {
 public:
@@ -51,6 +59,13 @@ public:
         }
     }
 
+    void KeepWithin(const Rect& rect) {
+        for (const Painter::Cut& side :
+             {Painter::Cut{rect.min, {1, 0}}, {rect.min, {0, 1}}, {rect.max, {-1, 0}}, {rect.max, {0, -1}}}) {
+            Keep(side);
+        }
+    }
+
     void ForEachQuad(auto take) const {
         for (size_t at = 1; at + 1 < count; at += 2) {
             take(Quad{corners[0], corners[at], corners[at + 1], corners[std::min(at + 2, count - 1)]});
@@ -65,14 +80,14 @@ private:
 }  // namespace
 
 Painter::Painter(DrawList& list, const Node& node, const Setting& setting, Masking masking, int stencil,
-                 const Rect& masksBounds)
+                 const MaskArea& masks)
     : list(list),
       node(node),
       setting(setting),
       toScreen{setting.toScreen.xAxis / setting.pixelsPerUnit, setting.toScreen.yAxis / setting.pixelsPerUnit,
                setting.toScreen.origin},
       base{.shading = Shading::Sprite, .masking = masking, .stencil = stencil},
-      masksBounds(masksBounds) {}
+      masks(masks) {}
 
 Rect Painter::Box() const {
     const Rect rect = node.LocalRect();
@@ -186,31 +201,47 @@ void Painter::Emit(DrawState state, const Affine& transform, const Patch& patch)
     state.blends = state.blends || alpha < 1 || area < kLeastUnblendedArea;
 
     const Rect screen{{0, 0}, list.ScreenSize()};
-    if (!cuts.empty() || (setting.clip != screen && !Holds(setting.clip, bounds))) return EmitCut(state, quad, bounds);
-
+    const bool clipped = !cuts.empty() || (setting.clip != screen && !Holds(setting.clip, bounds));
     constexpr Vec2 kRounding(0.1f, 0.1f);
-    const bool fillsScreen = !state.blends && transform.xAxis.y == 0 && transform.yAxis.x == 0 &&
+    const bool fillsScreen = !clipped && !state.blends && transform.xAxis.y == 0 && transform.yAxis.x == 0 &&
                              Holds(bounds, {kRounding, screen.max - kRounding});
     // A cover with a hole, such as the curtain between scenes, leaves only the hole of what lies below it to draw.
     if (fillsScreen && state.masking == Masking::None) list.Cover();
-    if (fillsScreen && state.masking == Masking::Outside) list.CoverOutside(masksBounds);
+    if (fillsScreen && state.masking == Masking::Outside) list.CoverOutside(masks.bounds);
+    if (clipped || ReachesIntoMasks(bounds)) return EmitCut(state, quad, bounds);
     list.Add(state, quad, bounds);
 }
 
 void Painter::EmitCut(const DrawState& state, const Quad& quad, const Rect& bounds) {
     const Rect& clip = setting.clip;
     Polygon polygon(quad);
-    for (const Cut& side : {Cut{clip.min, {1, 0}}, {clip.min, {0, 1}}, {clip.max, {-1, 0}}, {clip.max, {0, -1}}}) {
-        polygon.Keep(side);
-    }
+    polygon.KeepWithin(clip);
     const Affine fromScreen = toScreen.Inverse();
     for (const Cut& cut : cuts) {
         // A normal goes through the inverse transpose, to stay square to its line under an uneven scale.
         const Vec2 normal(glm::dot(fromScreen.xAxis, cut.normal), glm::dot(fromScreen.yAxis, cut.normal));
         polygon.Keep({toScreen * cut.point, normal});
     }
-    const Rect shown{glm::max(bounds.min, clip.min), glm::min(bounds.max, clip.max)};
-    polygon.ForEachQuad([&](const Quad& part) { list.Add(state, part, shown); });
+    const Rect shown = Overlap(bounds, clip);
+    if (!ReachesIntoMasks(shown)) return polygon.ForEachQuad([&](const Quad& part) { list.Add(state, part, shown); });
+
+    // Only what lies around the masks' solid part can show: the bands above and below it, and the sides between.
+    const Rect& solid = masks.solid;
+    const Rect around[] = {{{shown.min.x, solid.max.y}, shown.max},
+                           {shown.min, {shown.max.x, solid.min.y}},
+                           {{shown.min.x, solid.min.y}, {solid.min.x, solid.max.y}},
+                           {{solid.max.x, solid.min.y}, {shown.max.x, solid.max.y}}};
+    for (const Rect& band : around) {
+        const Rect piece = Overlap(band, shown);
+        if (!HasArea(piece)) continue;
+        Polygon part = polygon;
+        part.KeepWithin(piece);
+        part.ForEachQuad([&](const Quad& cut) { list.Add(state, cut, piece); });
+    }
+}
+
+bool Painter::ReachesIntoMasks(const Rect& bounds) const {
+    return base.masking == Masking::Outside && HasArea(masks.solid) && bounds.Overlaps(masks.solid);
 }
 
 }  // namespace pup

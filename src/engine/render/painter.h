@@ -28,9 +28,15 @@ public:
         Vec2 normal;
     };
 
-    // `masksBounds` holds the screen's part where the masks of `stencil` lie.
+    // Where on the screen the masks of a stencil lie: all within `bounds`, and solid throughout `solid`, if it has
+    // an area.
+    struct MaskArea {
+        Rect bounds;
+        Rect solid;
+    };
+
     Painter(DrawList& list, const Node& node, const Setting& setting, Masking masking = Masking::None, int stencil = 0,
-            const Rect& masksBounds = {});
+            const MaskArea& masks = {});
 
     float PixelsPerUnit() const { return setting.pixelsPerUnit; }
     // The node's rectangle.
@@ -63,13 +69,14 @@ private:
     DrawState StateFor(const Sprite& sprite) const;
     void Emit(DrawState state, const Affine& transform, const Patch& patch);
     void EmitCut(const DrawState& state, const Quad& quad, const Rect& bounds);
+    bool ReachesIntoMasks(const Rect& bounds) const;
 
     DrawList& list;
     const Node& node;
     const Setting& setting;
     Affine toScreen;
     DrawState base;
-    Rect masksBounds;
+    MaskArea masks;
     std::span<const Cut> cuts;
 };
 

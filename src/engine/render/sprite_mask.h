@@ -17,6 +17,10 @@ public:
     // Like any sorting order, these count from the order of the canvas or group above.
     int backSortingOrder = -kEveryOrder;
     int frontSortingOrder = kEveryOrder;
+    // A circle within the solid part, in the sprite's pixels around its pivot, if one is known. What shows only
+    // outside the mask is then left out there, where it would cost as much as it does elsewhere and be thrown away.
+    Vec2 solidCentre{0, 0};
+    float solidRadius = 0;
 };
 
 }  // namespace pup

@@ -85,7 +85,10 @@ void BuildIris(LoadingPanel& cover, Node& screen, Node& figures) {
     for (Drawable* drawable : screen.GetAllBelow<Drawable>()) drawable->masking = Masking::Outside;
     screen.Get<DrawGroup>()->scopesMasks = true;
     Node& iris = kit::Group(screen, {.name = "Iris", .scale = 0});
-    iris.Add<SpriteMask>().sprite = FindSprite("cover/iris");
+    SpriteMask& mask = iris.Add<SpriteMask>();
+    mask.sprite = FindSprite("cover/iris");
+    mask.solidCentre = kIrisSolidCentre;
+    mask.solidRadius = kIrisSolidRadius;
     kit::WorldSprite(iris, {.name = "Rim", .sprite = "cover/iris_rim"});
     cover.Mask = iris;
 
