@@ -245,6 +245,10 @@ TEST_F(MartTest, NeitherPayingNorPuttingBackActsWhileAPickFliesOrTheCartIsEmpty)
     Visit(kRich);
     PutBack();
     Pick({"Cola"});
+    PutBack();
+    PutBack();
+    EXPECT_TRUE(sight::ShowsText("0/5"));
+    Pick({"Cola"});
     TapPick(*bot, OnOffer("SalmonOnigiri"));
     bot->Wait(0.4f);
     TapPick(*bot, OnOffer("SaltedChips"));

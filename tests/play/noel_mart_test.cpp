@@ -211,6 +211,7 @@ TEST_F(NoelMartTest, NeitherPayingNorPuttingBackActsOnAnEmptyCartOrBeforeEveryPi
     EXPECT_FALSE(Shows("RestockPopup"));
     RunScript("play on");
     EXPECT_EQ(Coins(), kRich + 2 * kBonus + kEndReward);
+    EXPECT_EQ(std::ranges::count(bot->TakeEvents(), "stepdogmartxm_2"), 1) << "paid for once";
 }
 
 TEST_F(NoelMartTest, ARestockDuringAFlightChangesNeitherWhatLandsNorItsRefund) {
