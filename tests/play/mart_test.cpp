@@ -414,7 +414,10 @@ TEST_F(MartTest, OnlyAnOpenFoodStillHeldAtItsOwnEatersMouthIsBitten) {
     EatingFoodMart& cloud = Bought(2);
     const Vec2 place = onigiri.node.WorldPosition();
     bot->Tap(onigiri);
-    bot->Drag(onigiri, MouthFor(onigiri), 0.1f);
+    bot->Press(onigiri);
+    bot->Move(MouthFor(onigiri), 0.1f);
+    EXPECT_FALSE(Shop().isEating) << "a package that is still opening is not carried";
+    bot->Release();
     EXPECT_EQ(onigiri.node.WorldPosition(), place);
 
     // Let go while the dog opens wide, and another food grabbed in time for the bite.

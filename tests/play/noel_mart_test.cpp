@@ -300,7 +300,10 @@ TEST_F(NoelMartTest, APortionReturnsWhenLetGoAndAPackageIgnoresTouchesWhileItOpe
     }
     const FoodNoelMartController& man = Bought(2);
     bot->Tap(man);
-    bot->Drag(man, MouthFor(man), 0.1f);
+    bot->Press(man);
+    bot->Move(MouthFor(man), 0.1f);
+    EXPECT_FALSE(Shop().isEating) << "a package that is still opening is not carried";
+    bot->Release();
     EXPECT_LT(Distance(man.node.position, man.place), 0.1f);
 }
 
