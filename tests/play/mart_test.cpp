@@ -385,6 +385,13 @@ TEST_F(MartTest, AFoodHeldOnPastItsEndIsPaidOnceAndGoesBack) {
         bot->Release();
     }
     EXPECT_EQ(Shop().gamePlayState, GamePlayState::mukkbang);
+
+    // Whoever asks, a finished food and a closed one take no bite.
+    const int before = Coins();
+    for (const int slot : {0, 2}) Bought(slot).EatingFood();
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(Bought(2).eatingCount, MartFood::kClosed);
+    EXPECT_EQ(Shop().countFood, 1);
 }
 
 TEST_F(MartTest, ThePhotoIsNeverTakenOfTheSettingsOrOfTheClosingCover) {
