@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "data/data_controller.h"
 #include "data/data_param.h"
 #include "engine/anim/tween.h"
@@ -13,21 +15,10 @@
 #include "frame/scene_names.h"
 #include "services/my_analytics.h"
 #include "stage/game_controller.h"
+#include "stage/level_up_panel.h"
 
 namespace pup {
 namespace {
-
-bool IsHighestLevel() {
-    return Save().level.dayCount >= std::ssize(DataController::ins->levelExpRequire) - 1;
-}
-
-int Requirement() {
-    return DataController::ins->levelExpRequire.at(Save().level.dayCount + 1);
-}
-
-float ShareOfLevel(int progress) {
-    return static_cast<float>(progress) / static_cast<float>(Requirement());
-}
 
 void LeaveFor(const std::string& sceneName) {
     MyAnalytics::GAMEPLAY_STEP("6");
@@ -37,26 +28,50 @@ void LeaveFor(const std::string& sceneName) {
 
 }  // namespace
 
-void DayProgress::ActiveLevelCount() {
+bool DayProgress::IsHighestLevel() const {
+    return levelIndex >= std::ssize(DataController::ins->levelExpRequire) - 1;
+}
+
+int DayProgress::Requirement() const {
+    return DataController::ins->levelExpRequire.at(levelIndex + 1);
+}
+
+float DayProgress::ShareOfLevel(int progress) const {
+    return static_cast<float>(progress) / static_cast<float>(Requirement());
+}
+
+void DayProgress::Record() {
+    if (std::exchange(isRecorded, true)) return;
     for (SaveData::StepMission& mission : Save().mission.missions) ++mission.step;
+    levelIndex = Save().level.dayCount;
+    if (IsHighestLevel()) return;
+    scaleDayCount = Save().level.scale + 1;
+    if (scaleDayCount < Requirement()) {
+        Save().level.scale = scaleDayCount;
+    } else {
+        LevelUpPanel::GainLevel();
+    }
+}
+
+void DayProgress::ActiveLevelCount() {
     if (IsHighestLevel()) {
         LeaveFor(scene::kMenu);
         MyAnalytics::PLAYTIME();
         return;
     }
-    scaleDayCount = Save().level.scale;
-    dayCount->fillAmount = ShareOfLevel(scaleDayCount);
-    ShowCount();
-    ++scaleDayCount;
+    // The bar opens where it stood before this stream.
+    const int before = scaleDayCount - 1;
+    dayCount->fillAmount = ShareOfLevel(before);
+    ShowCount(before);
     levelUpPanel->Show();
 }
 
-void DayProgress::ShowCount() {
-    dayCountTXT->text = fmt::format("{} / {}", scaleDayCount, Requirement());
+void DayProgress::ShowCount(int progress) {
+    dayCountTXT->text = fmt::format("{} / {}", progress, Requirement());
 }
 
 void DayProgress::IncresingDayCount() {
-    ShowCount();
+    ShowCount(scaleDayCount);
     Animate(*this, dayCount->node)
         .Value(dayCount->fillAmount, ShareOfLevel(scaleDayCount), 1,
                [this](float fill) { dayCount->fillAmount = fill; })
@@ -66,7 +81,6 @@ void DayProgress::IncresingDayCount() {
 void DayProgress::LevelUpChecking() {
     if (IsHighestLevel()) return;
     if (scaleDayCount < Requirement()) {
-        Save().level.scale = scaleDayCount;
         playBTN->Show();
         return;
     }

@@ -25,6 +25,8 @@ public:
     Ref<Text> dayCountTXT;
     Ref<Node> playBTN;  // the ways on, when no level-up follows
 
+    // The stream's coins are claimed: writes at once all that the stream brings, which what follows only shows.
+    void Record();
     // The stream's coins have landed.
     void ActiveLevelCount();
     // The bar has opened.
@@ -35,9 +37,14 @@ public:
     void StraightToDecorMenuBtn();
 
 private:
-    void ShowCount();
+    bool IsHighestLevel() const;
+    int Requirement() const;
+    float ShareOfLevel(int progress) const;
+    void ShowCount(int progress);
     void LevelUpChecking();
 
+    bool isRecorded = false;
+    int levelIndex = 0;     // the level that this stream counted towards
     int scaleDayCount = 0;  // the progress with this stream
 };
 

@@ -49,6 +49,7 @@ void EndingCaculateReward::GainReward() {
 }
 
 void EndingCaculateReward::Pay(Node& from, int coins) {
+    DayProgress::instance->Record();
     // The purse comes under this panel for as long as the coins fly.
     PopupProperty::popup->Claim(from, coins, &node, Call(*DayProgress::instance, &DayProgress::ActiveLevelCount));
     Reward();

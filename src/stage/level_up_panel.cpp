@@ -59,12 +59,8 @@ const content::LevelReward& LevelUpPanel::Rewards() {
     return Content().levelRewardList.at(Save().level.dayCount);
 }
 
-void LevelUpPanel::Enabled() {
-    Sounds().PlayMusic(false, kNoClip);
+void LevelUpPanel::GainLevel() {
     SaveData::LevelSave& level = Save().level;
-    const std::string passed = std::to_string(level.dayCount + 1);
-    MyAnalytics::SUM_PASS_LEVEL(passed);
-    if (Save().session == 1) MyAnalytics::SUM_PASS_LEVEL_SESSION_ONE(passed);
     level.scale = 0;
     ++level.dayCount;
     if (level.dayCount == kBringsMart) DataParam::Get().openPopupDogmart = true;
@@ -72,6 +68,14 @@ void LevelUpPanel::Enabled() {
         Save().boolValue.activHintDelivery = DataParam::Get().openPopupDelivery = true;
     // Together with the level, so that a player who quits during the show keeps both.
     Unlock(Rewards());
+}
+
+void LevelUpPanel::Enabled() {
+    Sounds().PlayMusic(false, kNoClip);
+    // The level index reached is the shown number of the level passed.
+    const std::string passed = std::to_string(Save().level.dayCount);
+    MyAnalytics::SUM_PASS_LEVEL(passed);
+    if (Save().session == 1) MyAnalytics::SUM_PASS_LEVEL_SESSION_ONE(passed);
 }
 
 void LevelUpPanel::OnEvenLevelUp() {

@@ -1,4 +1,4 @@
-// Raises the level the moment it appears, unlocks what that level brings, and shows it when the level box bursts.
+// Shows a level that the stream's claim has raised, and what that level unlocked, when the level box bursts.
 #pragma once
 
 #include <string>
@@ -29,6 +29,8 @@ public:
 
     // Those of the level reached.
     static const content::LevelReward& Rewards();
+    // Raises the level in the save, with all it unlocks and the introductions it asks the menu for.
+    static void GainLevel();
 
     void OnEvenLevelUp();
     void DisplayIngredient();

@@ -3,10 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bot/plays/menu.h"
 #include "bot/sight.h"
 #include "data/data_controller.h"
 #include "data/save_text.h"
 #include "frame/coin_claim.h"
+#include "frame/order_card.h"
 #include "frame/unit_parent.h"
 #include "play/play_test.h"
 #include "stage/level_up_panel.h"
@@ -107,6 +109,34 @@ TEST_F(QuittingTest, KeepsALevelAndItsUnlocksFromTheFirstFrameOfTheLevelUp) {
                     << reward.where;
             }
         }
+    }
+}
+
+TEST_F(QuittingTest, KeepsAStreamsStepOfTheMissionsAndOfTheDayBarFromTheMomentItsCoinsAreClaimed) {
+    // Level 3 takes two streams: the first fills half of its bar, the second raises the level.
+    for (const int scale : {0, 1}) {
+        SCOPED_TRACE(scale);
+        PrepareSave(fmt::format(R"({{"session": 1, "level": {{"dayCount": 2, "scale": {}}}}})", scale));
+        PlayHome(Launch());
+        const auto steps = [](int added) {
+            std::vector<int> steps;
+            for (const SaveData::StepMission& mission : Save().mission.missions) steps.push_back(mission.step + added);
+            return steps;
+        };
+        const std::vector<int> stepped = steps(1);
+        ASSERT_FALSE(stepped.empty());
+
+        PlayUpTo("ClaimPlain", "play stream");
+        bot->Tap("ClaimPlain");
+        bot->Wait(0.2f);
+        ASSERT_TRUE(ShowsAny<CoinClaim>()) << "the coins are still in the air";
+        Relaunch();
+        const bool levelsUp = scale == 1;
+        EXPECT_EQ(Save().level.dayCount, levelsUp ? 3 : 2);
+        EXPECT_EQ(Save().level.scale, levelsUp ? 0 : 1);
+        EXPECT_EQ(Save().boolValue.activHintDelivery, levelsUp);
+        EXPECT_EQ(steps(0), stepped);
+        Quit();
     }
 }
 
