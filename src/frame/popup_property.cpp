@@ -1,5 +1,7 @@
 #include "frame/popup_property.h"
 
+#include <algorithm>
+
 #include "data/data_controller.h"
 #include "data/data_param.h"
 #include "engine/anim/animator.h"
@@ -115,6 +117,11 @@ void PopupProperty::Claim(Node& originalPosition, int reward, Node* objectParent
     claim.Begin(originalPosition, [this, &claim, flyCoinComplete] { EndClaim(claim, flyCoinComplete); });
 }
 
+void PopupProperty::ClaimOwed(Node& originalPosition, int reward, Action flyCoinComplete) {
+    owedCoins -= std::min(owedCoins, reward);
+    Claim(originalPosition, reward, nullptr, std::move(flyCoinComplete));
+}
+
 void PopupProperty::EndClaim(CoinClaim& claim, const Action& flyCoinComplete) {
     if (flyCoinComplete) flyCoinComplete();
     std::erase(claims, Ref<CoinClaim>(claim));
@@ -132,6 +139,7 @@ void PopupProperty::EndClaim(CoinClaim& claim, const Action& flyCoinComplete) {
 void PopupProperty::SettleCoins() {
     for (const auto& claim : claims) claim->Settle();
     if (coinReward != 0) AddCoins(std::exchange(coinReward, 0));
+    if (owedCoins != 0) AddCoins(std::exchange(owedCoins, 0));
 }
 
 void PopupProperty::SpawnGPQuest(const Template& quest) {

@@ -53,7 +53,12 @@ public:
     void ClaimButton();
     // Flies the reward to the counter, which is lifted into `objectParent` meanwhile when there is one.
     void Claim(Node& originalPosition, int reward, Node* objectParent = nullptr, Action flyCoinComplete = {});
-    // Credits the coins that are in flight or wait on the gain overlay, as when the scene is left or the game quits.
+    // Keeps coins already won whose claim begins later, so that leaving the scene or quitting meanwhile credits them.
+    void Owe(int coins) { owedCoins += coins; }
+    // The claim of coins that were owed.
+    void ClaimOwed(Node& originalPosition, int reward, Action flyCoinComplete);
+    // Credits the coins that are owed, in flight or wait on the gain overlay, as when the scene is left or the game
+    // quits.
     void SettleCoins();
 
     // The reminder of the viewer's order.
@@ -84,6 +89,7 @@ private:
     void ShowEmoji(const Sprite* picture, float time);
 
     int coinReward = 0;  // waiting on the gain overlay
+    int owedCoins = 0;   // won, their claim still to come
     std::vector<Ref<CoinClaim>> claims;
     bool isAdsNoticeUp = false;
 };

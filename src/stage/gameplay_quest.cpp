@@ -87,10 +87,15 @@ void GameplayQuest::DisplayQuest() {
     questCoin->text = std::to_string(IsAdvanceOrder() ? Entry().moneyReward : Payment());
 }
 
+void GameplayQuest::Earn() {
+    payment = Payment();
+    PopupProperty::popup->Owe(payment);
+}
+
 void GameplayQuest::ActiveDone(Action left) {
     isQuestDone = Entry().isQuestDone = true;
     missionDone->Show();
-    PopupProperty::popup->Claim(*missionDone, Payment(), nullptr, Call(*this, &GameplayQuest::AfterReward, left));
+    PopupProperty::popup->ClaimOwed(*missionDone, payment, Call(*this, &GameplayQuest::AfterReward, left));
 }
 
 void GameplayQuest::AfterReward(const Action& left) {

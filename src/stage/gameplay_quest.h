@@ -49,6 +49,8 @@ public:
     static const content::GameplayQuest& Entry();
 
     void DisplayQuest() override;
+    // The order is met: from now on its coins are owed, and the card pays them once it has come in.
+    void Earn();
     // Stamps the card, pays the order and leaves the screen; `left` runs once the card is back in the pool.
     void ActiveDone(Action left);
 
@@ -67,6 +69,7 @@ private:
     void Leave();
 
     bool isQuestDone = false;
+    int payment = 0;  // what the order has earned
 };
 
 }  // namespace pup

@@ -87,6 +87,7 @@ Routine OrderCheck::Pay() {
     auto* reminder = static_cast<GameplayQuest*>(PopupProperty::popup->gp.Get());
     GameplayQuest& card = reminder ? *reminder : SpawnGpQuest();
     card.isPaying = true;
+    card.Earn();
     card.closeButton->Hide();
     const Animate animate(*this, card.node);
     if (reminder) {

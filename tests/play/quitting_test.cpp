@@ -23,9 +23,13 @@ bool ShowsAny() {
     return !sight::ActiveNodes([](const Node& node) { return (node.Get<Kinds>() || ...); }).empty();
 }
 
-// Coins are in the air, or a prize waits to be collected.
+// Coins are in the air, an order's card comes in to pay it, or a prize waits to be collected.
 bool ShowsWinnings() {
-    return ShowsAny<CoinClaim, UnitParent>() || Target("ClaimCoins").Place();
+    const auto isPaying = [](const Node& node) {
+        const auto* card = node.Get<OrderCard>();
+        return card && card->isPaying;
+    };
+    return ShowsAny<CoinClaim, UnitParent>() || !sight::ActiveNodes(isPaying).empty() || Target("ClaimCoins").Place();
 }
 
 class QuittingTest : public PlayTest {
