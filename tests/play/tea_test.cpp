@@ -10,6 +10,7 @@
 #include "data/data_controller.h"
 #include "data/data_param.h"
 #include "engine/anim/skeleton.h"
+#include "engine/audio/audio.h"
 #include "engine/render/sprite_renderer.h"
 #include "frame/loading_panel.h"
 #include "frame/scene_names.h"
@@ -172,9 +173,20 @@ TEST_F(TeaTest, AgainEmptiesTheCupAndBringsTheOptionsBackEvenAsTheyLeave) {
 TEST_F(TeaTest, ASoundOfTheStrawThatComesAfterTheLastStepIsLeftOut) {
     Enter();
     GoToStep(kStraw);
+    const std::string& straw = DataController::ins->clips.other.at(Content().steps[kStraw].indexForSounds.at(0));
+    std::optional<int> stepAtEvent;
+    int lateStraws = 0;
+    const Object watch;
+    Controller().tea->sa->event.Connect(
+        watch, [&](const std::string&, const std::string&) { stepAtEvent = Controller().currentStep; });
+    Audio::Get().played.Connect(watch, [&](const std::string& clip, const AudioSource&) {
+        lateStraws += clip == straw && Controller().currentStep == kFinished;
+    });
     Tap(1);
     bot->Tap("Next");
     bot->WaitUntil("the display", [] { return Controller().gpSate == GamePlayState::done; });
+    EXPECT_EQ(stepAtEvent, kFinished) << "the straw's event came before Next";
+    EXPECT_EQ(lateStraws, 0);
 }
 
 TEST_F(TeaTest, OnlySwingsToAlternateSidesShakeTheTea) {
