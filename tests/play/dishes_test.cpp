@@ -137,6 +137,30 @@ TEST_F(DishesTest, AnOptionThatTheDishAlreadyWearsIsConfirmedAtOnce) {
     EXPECT_EQ(Controller().number, 1);
 }
 
+TEST_F(DishesTest, AScoopBoughtAtTheFirstScoopStepIsOwnedAtAllThree) {
+    constexpr int kFirstScoop = 1, kLastScoop = 3, kMango = 4;
+    FinishTea();
+    ChooseDish(*bot, "ice-cream");
+    DoSteps(kFirstScoop);
+    const int cost = Controller().Option(kFirstScoop, kMango).cost;
+    int& coins = Save().level.playerMoney;
+    coins = cost;
+    bot->Tap(ReachOption(*bot, kMango));
+    bot->Tap("Buy");
+    EXPECT_EQ(coins, 0);
+    for (int step = kFirstScoop; step <= kLastScoop; ++step) {
+        EXPECT_EQ(Controller().IngredientState(step, kMango), SaveData::Mat::kOwned) << "scoop " << step;
+    }
+
+    bot->WaitFor("Next");
+    bot->Tap("Next");
+    coins = cost;
+    bot->Tap(ReachOption(*bot, kMango));
+    EXPECT_FALSE(bot->CanPress("Buy"));
+    EXPECT_EQ(Controller().number, kMango);
+    EXPECT_EQ(coins, cost);
+}
+
 TEST_F(DishesTest, ThePizzaCannotLeaveItsOvenUnbakedAndAMissedPressWaitsOneRound) {
     FinishTea();
     ChooseDish(*bot, "pizza");
