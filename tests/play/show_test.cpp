@@ -351,6 +351,38 @@ TEST_F(ShowTest, ALevelUpUnlocksWhatItShowsAndLowersNothing) {
     EXPECT_THAT(bot->TakeEvents(), Contains(testing::StartsWith("passlevel")));
 }
 
+struct LevelUpCase {
+    const char* name;
+    int level;  // the one left, counted from 1: so the index of the one reached
+    bool introducesMart;
+    bool introducesDelivery;
+};
+
+void PrintTo(const LevelUpCase& levelUp, std::ostream* out) {
+    *out << levelUp.name;
+}
+
+class LevelUpTest : public ShowTest, public testing::WithParamInterface<LevelUpCase> {};
+
+TEST_P(LevelUpTest, AsksToIntroduceOnlyTheModeThatTheNewLevelOpens) {
+    const LevelUpCase& levelUp = GetParam();
+    TakePhoto(levelUp.level);
+    SaveData::LevelSave& level = Save().level;
+    level.scale = DataController::ins->levelExpRequire.at(level.dayCount + 1) - 1;
+    bot->Tap("ClaimPlain");
+    bot->WaitFor("LevelUp/ToMenu");
+
+    ASSERT_EQ(level.dayCount, levelUp.level);
+    EXPECT_EQ(DataParam::Get().openPopupDogmart, levelUp.introducesMart);
+    EXPECT_EQ(DataParam::Get().openPopupDelivery, levelUp.introducesDelivery);
+    EXPECT_EQ(Save().boolValue.activHintDelivery, levelUp.introducesDelivery);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelUpTest,
+                         testing::Values(LevelUpCase{"ToTheMart", 2, true, false},
+                                         LevelUpCase{"ToTheDelivery", 3, false, true}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(ShowTest, QuittingAsTheLevelRisesKeepsItsUnlocks) {
     TakePhoto(1);
     bot->Tap("ClaimPlain");
