@@ -40,7 +40,6 @@ void ObjectPoolManagerHaveScript::ClearAllPool() {
             unit->node.Hide();
         }
     }
-    countResourceEndFly = 0;
 }
 
 void ObjectPoolManagerHaveScript::DisplayTextResources(int indexResources, Text& text) {
@@ -64,15 +63,14 @@ void ObjectPoolManagerHaveScript::Init() {
 }
 
 Routine ObjectPoolManagerHaveScript::delaySpawnResources(Flight flight) {
-    countResourceStartFly = 0;
-    countResourceEndFly = flight.moveOut ? 0 : countResourceEndFly + flight.amount;
+    const auto coins = std::make_shared<Coins>();
     for (int coin = 0; coin < flight.amount; ++coin) {
         if (coin > 0) co_await Seconds(kSecondsBetweenCoins);
-        Start(flight.moveOut ? ScatterCoin(flight) : GatherCoin(flight));
+        Start(flight.moveOut ? ScatterCoin(flight, coins) : GatherCoin(flight, coins));
     }
 }
 
-Routine ObjectPoolManagerHaveScript::GatherCoin(Flight flight) {
+Routine ObjectPoolManagerHaveScript::GatherCoin(Flight flight, std::shared_ptr<Coins> coins) {
     const Vec2 target = flight.textDisplayResources->node.WorldPosition();
     UnitParent& coin = LaunchCoin(flight, flight.startPos);
     const Vec2 rest = ScatterPoint(flight.startPos, flight.randomPos);
@@ -81,25 +79,20 @@ Routine ObjectPoolManagerHaveScript::GatherCoin(Flight flight) {
         .With(Ease::Linear);
     co_await FlyOn(coin.node, target, flight.timeDelay, flight.speedMove);
 
-    if (countResourceEndFly > 0) --countResourceEndFly;
-    if (countResourceEndFly + 1 == flight.amount)
-        DisplayTextResources(flight.indexResources, *flight.textDisplayResources);
-    if (countResourceEndFly == 0 && flight.callback) flight.callback();
+    if (++coins->landed == 1) DisplayTextResources(flight.indexResources, *flight.textDisplayResources);
+    if (coins->landed == flight.amount && flight.callback) flight.callback();
     coin.OnClose();
 }
 
-Routine ObjectPoolManagerHaveScript::ScatterCoin(Flight flight) {
+Routine ObjectPoolManagerHaveScript::ScatterCoin(Flight flight, std::shared_ptr<Coins> coins) {
     const Vec2 counter = flight.textDisplayResources->node.WorldPosition();
     UnitParent& coin = LaunchCoin(flight, counter);
     const Vec2 rest = ScatterPoint(counter, flight.randomPos);
-    if (countResourceStartFly++ == 0) DisplayTextResources(flight.indexResources, *flight.textDisplayResources);
+    if (coins->started++ == 0) DisplayTextResources(flight.indexResources, *flight.textDisplayResources);
     co_await Animate(*this, coin.node).MoveTo(rest, kOutwardScatterLength * flight.speedMove).With(Ease::Linear);
     co_await FlyOn(coin.node, flight.startPos, flight.timeDelay, flight.speedMove);
 
-    if (++countResourceEndFly == flight.amount) {
-        if (flight.callback) flight.callback();
-        countResourceEndFly = 0;
-    }
+    if (++coins->landed == flight.amount && flight.callback) flight.callback();
     coin.OnClose();
 }
 

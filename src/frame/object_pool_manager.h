@@ -1,6 +1,7 @@
 // The reward pools, and the flight of coins to a counter. The flight is only for show: its callers credit the coins.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "frame/object_pooler.h"
@@ -28,7 +29,7 @@ public:
         float timeDelay = 0.05f;  // and rests there this long
         float speedMove = 0.05f;  // seconds to the world unit
         bool moveOut = false;     // from the counter to `startPos` instead
-        Action callback;          // when the last coin has landed
+        Action callback;          // when its last coin has landed, whatever else is flying
     };
 
     static inline Ref<ObjectPoolManagerHaveScript> Instance;
@@ -48,16 +49,18 @@ public:
 private:
     void Created() override;
 
+    // How far one flight has come.
+    struct Coins {
+        int started = 0;
+        int landed = 0;
+    };
+
     void Init();
     Routine delaySpawnResources(Flight flight);
-    Routine GatherCoin(Flight flight);
-    Routine ScatterCoin(Flight flight);
+    Routine GatherCoin(Flight flight, std::shared_ptr<Coins> coins);
+    Routine ScatterCoin(Flight flight, std::shared_ptr<Coins> coins);
     UnitParent& LaunchCoin(const Flight& flight, Vec2 from);
     Routine FlyOn(Ref<Node> coin, Vec2 target, float delay, float secondsPerUnit);
-
-    // Shared by the flights under way: coins still to land when gathering, coins landed when moving out.
-    int countResourceEndFly = 0;
-    int countResourceStartFly = 0;
 };
 
 }  // namespace pup

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "data/data_controller.h"
+#include "data/sounds.h"
+#include "engine/audio/audio.h"
 #include "frame/delivery_controller.h"
 #include "frame/end_delivery_panel.h"
 #include "frame/loading_panel.h"
@@ -121,6 +123,29 @@ TEST_F(CoinsTest, TheEndPanelOutlivesAnUnwritablePhotoAndASkippedVideoAndPaysOnc
     bot->TryTap("EndHome");
     bot->WaitForScene(scene::kMenu);
     EXPECT_EQ(Coins(), offered);
+}
+
+TEST_F(CoinsTest, TheEndPanelLeavesAfterItsVideoRewardWhateverElseIsFlying) {
+    EndDeliveryPanel& panel = *DeliveryController::instance->endDeliveryPanel;
+    const std::string& arrives = DataController::ins->clips.button.at(button::kCoinArrives);
+    int landed = 0;
+    const Object watch;
+    Audio::Get().played.Connect(watch, [&](const std::string& clip, const AudioSource&) { landed += clip == arrives; });
+    panel.OpenMe();
+    bot->WaitFor("EndVideo");
+
+    // Two coins more than the panel's, from the same place and started just before: it lands last, but within the
+    // half second that the panel waits before it leaves, so the scene change cannot end it first.
+    const int panelsCoins = ObjectPoolManagerHaveScript::Flight{}.amount;
+    std::optional<int> landedAtItsEnd;
+    ObjectPoolManagerHaveScript::Instance->SpawnResources({.startPos = panel.btnWatchAds->WorldPosition(),
+                                                           .textDisplayResources = Hub().coin,
+                                                           .amount = panelsCoins + 2,
+                                                           .callback = [&] { landedAtItsEnd = landed; }});
+    bot->Tap("EndVideo");
+    ASSERT_TRUE(bot->WatchVideo());
+    bot->WaitForScene(scene::kMenu);
+    EXPECT_EQ(landedAtItsEnd, 2 * panelsCoins + 2) << "the other flight's callback waits for its own last coin";
 }
 
 }  // namespace
