@@ -1,7 +1,8 @@
 # One library for each folder of src/. A floor links, and may include from, only the floors below it.
 function(pupcast_floor name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    # A main and the sanitizers' hooks belong to programs.
+    list(FILTER sources EXCLUDE REGEX "/(main|sanitizer_hooks)\\.cpp$")
     if(sources)
         add_library(${name} STATIC ${sources})
         set(scope PUBLIC)
@@ -14,6 +15,12 @@ function(pupcast_floor name)
 endfunction()
 
 pupcast_floor(platform PkgConfig::SDL CURL::libcurl fmt::fmt glm::glm Threads::Threads yaml-cpp)
+# The hooks' object goes onto the link line of every program that stands on the platform, not into its archive.
+if(PUPCAST_SANITIZE)
+    add_library(sanitizer_hooks OBJECT src/platform/sanitizer_hooks.cpp)
+    target_link_libraries(sanitizer_hooks INTERFACE $<TARGET_OBJECTS:sanitizer_hooks>)
+    target_link_libraries(platform INTERFACE sanitizer_hooks)
+endif()
 pupcast_floor(engine platform PkgConfig::GLES box2d::box2d nlohmann_json::nlohmann_json)
 pupcast_floor(data engine)
 pupcast_floor(services data)
