@@ -3,7 +3,7 @@
 
 // In a trial that the soak forks, LeakSanitizer's tracer now and then reads a stale range of dynamic thread-local
 // storage, as its interception of __tls_get_addr recorded it, and dies of it. Without the interception the leak check
-// does not look there; only libraries opened at run time keep thread-local storage of that kind, and the game has none.
+// does not scan that storage, which only libraries opened at run time have.
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
