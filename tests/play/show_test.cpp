@@ -14,11 +14,13 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/localisation.h"
+#include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "frame/dog_actor.h"
 #include "frame/photo.h"
 #include "frame/popup_property.h"
 #include "play/play_test.h"
+#include "stage/day_progress.h"
 #include "stage/eating_withmask.h"
 #include "stage/ending_caculate_reward.h"
 #include "stage/game_controller.h"
@@ -301,6 +303,10 @@ TEST_F(ShowTest, ThePhotoIsKeptAndAWatchedVideoMultipliesTheRewardAndFillsTheBar
     bot->Tap("ClaimMultiplied");
     ASSERT_TRUE(bot->WatchVideo());
     EXPECT_FALSE(bot->CanPress("ClaimPlain"));
+    bot->WaitUntil("the day bar", [] { return Shows("DayBar"); });
+    const DayProgress& day = *DayProgress::instance;
+    EXPECT_EQ(day.dayCountTXT->text, "0 / 3") << "it opens where it stood before the stream";
+    EXPECT_EQ(day.dayCount->fillAmount, 0);
     bot->WaitFor("NextStream");
     EXPECT_EQ(Coins(), before + 5 * 500);
     EXPECT_TRUE(sight::ShowsText("+2500"));
@@ -348,7 +354,7 @@ TEST_F(ShowTest, ALevelUpUnlocksWhatItShowsAndLowersNothing) {
     EXPECT_EQ(shown, unlocked);
     EXPECT_EQ(salmon, SaveData::Mat::kOwned);
     EXPECT_TRUE(DataParam::Get().openPopupDogmart);
-    EXPECT_THAT(bot->TakeEvents(), Contains(testing::StartsWith("passlevel")));
+    EXPECT_THAT(bot->TakeEvents(), Contains("passlevel_2"));
 }
 
 struct LevelUpCase {
