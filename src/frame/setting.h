@@ -53,6 +53,10 @@ private:
 class ComingSoon : public Component {
 public:
     void Close();
+
+private:
+    // It goes with the popup, rather than wait inside it to play again when the popup opens.
+    void Disabled() override { Close(); }
 };
 
 }  // namespace pup

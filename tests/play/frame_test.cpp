@@ -65,6 +65,21 @@ TEST_F(FrameTest, ALinkPaysOnceWhetherItsCoinsAreCollectedOrLeftWaiting) {
     EXPECT_EQ(Coins(), before + 1000);
 }
 
+TEST_F(FrameTest, TheTeaserShowsTheNoticeWhichGoesAwayAndGoesWithThePopup) {
+    const auto notice = [] { return sight::ShowsText("Coming soon!"); };
+    LaunchToMenu();
+    TapInSettings("MoreSoon");
+    EXPECT_TRUE(notice());
+    bot->WaitUntil("the notice to go", [&] { return !notice(); });
+    EXPECT_TRUE(bot->CanPress("MoreSoon"));
+
+    bot->Tap("MoreSoon");
+    bot->Tap("CloseSettings");
+    bot->Tap("Settings");
+    bot->WaitFor("MoreSoon");
+    EXPECT_FALSE(notice());
+}
+
 TEST_F(FrameTest, AWatchedVideoPaysAndASkippedOneDoesNot) {
     LaunchToMenu();
     int paid = 0;

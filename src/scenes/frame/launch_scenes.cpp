@@ -62,7 +62,7 @@ void RegisterLaunchScenes() {
     Scenes::Get().Register(scene::kLogo, BuildLogo);
     Scenes::Get().Register(kHoppingLogoScene, BuildHoppingLogo);
     Templates::Get().Register({kEndPanel, BuildEndPanel});
-    Templates::Get().Register({"Prefabs/ComingSoon", BuildComingSoon});
+    Templates::Get().Register({kComingSoonNotice, BuildComingSoon});
 }
 
 }  // namespace pup

@@ -39,18 +39,18 @@ Toggle BuildToggle(Node& row, std::string name, std::string term, Action action)
 
 void BuildSoundRows(Setting& setting, Node& panel) {
     const Toggle music =
-        BuildToggle(BuildRow(panel, 300, "music"), "Music", "settings_music", Call(setting, &Setting::Sound));
+        BuildToggle(BuildRow(panel, 354, "music"), "Music", "settings_music", Call(setting, &Setting::Sound));
     setting.soundOn = music.on;
     setting.soundOff = music.off;
     const Toggle effects =
-        BuildToggle(BuildRow(panel, 194, "effects"), "Effects", "settings_effects", Call(setting, &Setting::SFX));
+        BuildToggle(BuildRow(panel, 248, "effects"), "Effects", "settings_effects", Call(setting, &Setting::SFX));
     setting.sfxOn = effects.on;
     setting.sfxOff = effects.off;
 }
 
 void BuildLanguageRow(Setting& setting, Node& panel) {
     constexpr float kMiddle = 46;
-    Node& row = BuildRow(panel, 88, "language");
+    Node& row = BuildRow(panel, 142, "language");
     kit::Label(row, {.at = {kMiddle, 0}, .size = {210, 0}, .term = "settings_language", .style = kit::kBody.Sized(34)});
     for (bool next : {false, true}) {
         kit::IconButton(row,
@@ -76,7 +76,7 @@ Node& BuildRewardMark(const Button& link) {
 void BuildLinks(Setting& setting, Node& panel) {
     float x = -198;
     const auto link = [&](std::string name, std::string icon, std::string disc, void (Setting::*method)()) -> Button& {
-        const Vec2 at{std::exchange(x, x + 132), -66};
+        const Vec2 at{std::exchange(x, x + 132), -12};
         return kit::IconButton(
             panel, {.name = name, .at = at, .size = 112, .icon = icon, .term = "settings_" + icon, .disc = disc},
             Call(setting, method));
@@ -92,8 +92,17 @@ void BuildWideButtons(Setting& setting, Node& panel) {
         options.size = kWideButton;
         return kit::Button(panel, options, Call(setting, method)).node;
     };
-    constexpr Vec2 kAccountAt{0, -206};
-    constexpr Vec2 kLeaveAt{0, -314};
+    constexpr Vec2 kSoonAt{0, -152};
+    constexpr Vec2 kAccountAt{0, -260};
+    constexpr Vec2 kLeaveAt{0, -368};
+    kit::Button(panel,
+                {.name = "MoreSoon",
+                 .at = kSoonAt,
+                 .size = kWideButton,
+                 .term = "settings_more_soon",
+                 .icon = "clock",
+                 .tone = kit::Tone::Cream},
+                Call(setting, &Setting::ComingSoon, Templates::Get().At(kComingSoonNotice)));
     wide({.name = "SignIn", .at = kAccountAt, .term = "settings_sign_in", .icon = "profile", .tone = kit::Tone::Sky},
          &Setting::OnSignIn);
     // It lies over the other one while the player is signed in.
@@ -113,7 +122,7 @@ void BuildWideButtons(Setting& setting, Node& panel) {
 Node& BuildSettingsPopup(Node& parent) {
     auto [setting, panel] = kit::Popup<Setting>(
         parent,
-        {.name = "SettingsPopup", .size = {620, 860}, .title = "settings_title", .closeButton = "CloseSettings"});
+        {.name = "SettingsPopup", .size = {620, 968}, .title = "settings_title", .closeButton = "CloseSettings"});
     BuildSoundRows(setting, panel);
     BuildLanguageRow(setting, panel);
     BuildLinks(setting, panel);
@@ -122,7 +131,11 @@ Node& BuildSettingsPopup(Node& parent) {
 }
 
 Node& BuildComingSoon(Node& parent) {
-    ComingSoon& notice = kit::Layer(parent, "ComingSoon").Add<ComingSoon>();
+    // Smaller than the toast, so that its card sits inside the popup's frame.
+    constexpr float kScale = 0.85f;
+    Node& layer = kit::Layer(parent, "ComingSoon");
+    layer.SetScale(kScale);
+    ComingSoon& notice = layer.Add<ComingSoon>();
     BuildNotice(notice.node, "coming_soon_notice", Call(notice, &ComingSoon::Close));
     return notice.node;
 }
