@@ -92,6 +92,14 @@ def video():
                  fill(play, PINK), line(play, PINK, 4))
 
 
+def on_air():
+    """The mark of going live: a record dot in a ring, sending waves out to either side."""
+    waves = both_sides(tube("M27,-11 Q33,0 27,11 M32.5,-20 Q39,0 32.5,20", WHITE, 4.5))
+    glint = highlight("M-7.5,-1 Q-7.5,-7.5 -1,-8.5", 3.8)
+    light = shape(oval(0, 0, 12.5), RED, RED_SHADE, (-2, -3), glint, weight=0.8)
+    return waves + shape(oval(0, 0, 20), WHITE, CREAM_SHADE, (-2, -3)) + light
+
+
 def camera():
     glass = shape(oval(0, 4, 10), SKY, SKY_SHADE, (-2, -3), dot(-3, 0, 3, WHITE), weight=0.7)
     return group(shape(box(-14, -28, 28, 18, 6), CREAM, CREAM_SHADE, (0, -3)),
@@ -181,9 +189,9 @@ def eye():
 
 ICONS = {"missions": missions, "bonus": gift, "wheel": wheel, "decor": armchair, "mart": shop,
          "christmas_mart": christmas_shop, "delivery": scooter, "settings": gear, "home": home, "lock": lock,
-         "video": video, "camera": camera, "music": music, "effects": speaker, "language": globe, "privacy": shield,
-         "group": chat, "channel": television, "invite": envelope, "profile": profile, "clock": clock,
-         "pencil": pencil, "cart": cart, "hint": bulb, "eye": eye}
+         "video": video, "on_air": on_air, "camera": camera, "music": music, "effects": speaker, "language": globe,
+         "privacy": shield, "group": chat, "channel": television, "invite": envelope, "profile": profile,
+         "clock": clock, "pencil": pencil, "cart": cart, "hint": bulb, "eye": eye}
 
 
 def add_icons(sheet, icons):

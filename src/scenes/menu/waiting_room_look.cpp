@@ -22,7 +22,7 @@ Button& MainButton(Node& parent, kit::ButtonOptions options, Action action) {
 void BuildStartLiveButtons(const Frame& frame, WaitingRoom& waiting) {
     const auto build = [&](kit::Tone tone) -> Button& {
         return MainButton(frame.buttons,
-                          {.name = "StartLive", .term = "menu_start_live", .icon = "video", .tone = tone},
+                          {.name = "StartLive", .term = "menu_start_live", .icon = "on_air", .tone = tone},
                           Call(waiting, &WaitingRoom::StartLiveButton));
     };
     waiting.startLiveStreamTrans = build(kit::Tone::Berry).node;

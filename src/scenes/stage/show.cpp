@@ -76,7 +76,7 @@ void BuildShow(const Frame& frame, Node& table) {
                                   .anchor = kit::kBottom,
                                   .size = {440, 124},
                                   .term = "show_go_live",
-                                  .icon = "video",
+                                  .icon = "on_air",
                                   .hidden = true},
                                  Call(show, &LiveShow::StartEating));
     kit::Pulse(goLive.node, 0.04f);
