@@ -88,33 +88,27 @@ void BuildLinks(Setting& setting, Node& panel) {
 }
 
 void BuildWideButtons(Setting& setting, Node& panel) {
-    const auto wide = [&](kit::ButtonOptions options, void (Setting::*method)()) -> Node& {
+    const auto wide = [&](kit::ButtonOptions options, Action action) -> Node& {
         options.size = kWideButton;
-        return kit::Button(panel, options, Call(setting, method)).node;
+        return kit::Button(panel, options, std::move(action)).node;
     };
     constexpr Vec2 kSoonAt{0, -152};
     constexpr Vec2 kAccountAt{0, -260};
     constexpr Vec2 kLeaveAt{0, -368};
-    kit::Button(panel,
-                {.name = "MoreSoon",
-                 .at = kSoonAt,
-                 .size = kWideButton,
-                 .term = "settings_more_soon",
-                 .icon = "clock",
-                 .tone = kit::Tone::Cream},
-                Call(setting, &Setting::ComingSoon, Templates::Get().At(kComingSoonNotice)));
+    wide({.name = "MoreSoon", .at = kSoonAt, .term = "settings_more_soon", .icon = "clock", .tone = kit::Tone::Cream},
+         Call(setting, &Setting::ComingSoon, Templates::Get().At(kComingSoonNotice)));
     wide({.name = "SignIn", .at = kAccountAt, .term = "settings_sign_in", .icon = "profile", .tone = kit::Tone::Sky},
-         &Setting::OnSignIn);
+         Call(setting, &Setting::OnSignIn));
     // It lies over the other one while the player is signed in.
     setting.sigoutGG = wide(
         {.name = "SignOut", .at = kAccountAt, .term = "settings_sign_out", .icon = "profile", .tone = kit::Tone::Lilac},
-        &Setting::OnSignIn);
+        Call(setting, &Setting::OnSignIn));
     setting.backHomeButton =
         wide({.name = "BackHome", .at = kLeaveAt, .term = "settings_home", .icon = "home", .tone = kit::Tone::Mint},
-             &Setting::BackHome);
+             Call(setting, &Setting::BackHome));
     setting.backButton =
         wide({.name = "Back", .at = kLeaveAt, .term = "settings_back", .icon = "back", .tone = kit::Tone::Mint},
-             &Setting::Back);
+             Call(setting, &Setting::Back));
 }
 
 }  // namespace
