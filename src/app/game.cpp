@@ -11,7 +11,6 @@
 #include "engine/ui/pointer.h"
 #include "frame/delivery_controller.h"
 #include "frame/loading_panel.h"
-#include "frame/popup_property.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/memory.h"
@@ -142,7 +141,7 @@ void Game::ApplyPause() {
 
 void Game::Quit() {
     quit = true;
-    if (PopupProperty::popup) PopupProperty::popup->SettleCoins();
+    // The save that losing the focus writes already holds all that is won and still on its way.
     Handle(FocusEvent{false});
     if (!floors->preferences.Flush()) throw std::runtime_error("the game could not be saved");
 }

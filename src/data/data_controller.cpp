@@ -178,10 +178,16 @@ void DataController::MoveObject(Node& object) {
     object.SetWorldPosition(Pointer::Get().WorldPosition() + Vec2{0, 1});
 }
 
+SaveData DataController::SettledSave() const {
+    SaveData settled = saveData;
+    settling.Emit(settled);
+    return settled;
+}
+
 void DataController::OnApplicationFocus(bool focused) {
     if (focused) return;
     LocalNotices(Outside().notices, notices, saveData, Now()).ScheduleDue();
-    store.Write(saveData);
+    store.Write(SettledSave());
 }
 
 void DataController::OnApplicationPause(bool paused) {
@@ -194,8 +200,8 @@ float LevelProgress() {
     return next < required.size() ? static_cast<float>(Save().level.scale) / static_cast<float>(required[next]) : 1;
 }
 
-void AddCoins(int amount) {
-    int& coins = Save().level.playerMoney;
+void AddCoins(SaveData& save, int amount) {
+    int& coins = save.level.playerMoney;
     coins = static_cast<int>(std::min<int64_t>(int64_t{coins} + amount, std::numeric_limits<int>::max()));
 }
 

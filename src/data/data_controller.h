@@ -1,5 +1,10 @@
 // The one data object of a launch. It loads the save when it is created, holds it and the content for everyone else,
 // runs the start-up sequence, and writes the save whenever the game loses the focus.
+//
+// What the player has won but the live save does not hold yet (coins in the air, a prize waiting on its button, coins
+// owed to a claim still to come) is kept by whoever shows it, until it lands. Each of them listens to `settling` and
+// adds what it keeps to the copy that is written, as leaving the scene would add it to the save itself. So every
+// write holds what quitting at that moment would, and a game killed after losing the focus loses nothing.
 #pragma once
 
 #include <span>
@@ -35,6 +40,7 @@ public:
     Signal<const std::string&> milestoneReached;  // with its event's name
     Signal<bool> orderDrawn;                      // with whether it is an advance order
     Signal<bool> signInChanged;                   // with whether the player is now signed in
+    Signal<SaveData&> settling;                   // with the copy about to be written: add what is won and pending
 
     // Rebuilds what viewers may order from the levels reached.
     void LoadMissionGamePLay();
@@ -52,6 +58,8 @@ public:
     // Holds a dragged thing one unit above the pointer, where the finger does not hide it.
     static void MoveObject(Node& object);
 
+    // The save as quitting now would leave it: the live one and all that is won and pending.
+    SaveData SettledSave() const;
     void OnApplicationFocus(bool focused);
     void OnApplicationPause(bool paused);
 
@@ -80,8 +88,11 @@ inline SaveData& Save() {
     return DataController::ins->saveData;
 }
 
-// Credits coins. The total stops at the largest that the save can hold.
-void AddCoins(int amount);
+// Credits coins, to the live save or to another. The total stops at the largest that the save can hold.
+void AddCoins(SaveData& save, int amount);
+inline void AddCoins(int amount) {
+    AddCoins(Save(), amount);
+}
 // How full the bar to the next level is, from 0 to 1. The last level's is full.
 float LevelProgress();
 

@@ -26,7 +26,9 @@ public:
 
     // `landed` runs once the last coin has.
     void Begin(Node& origin, Action landed);
-    // Credits at once what has not landed yet. The coins fly on, worth nothing.
+    // What has not landed yet.
+    int Owed() const { return owed; }
+    // Credits it at once. The coins fly on, worth nothing.
     void Settle() { Credit(owed); }
 
 private:

@@ -40,6 +40,7 @@ constexpr float kEmojiFadeSeconds = 0.5f;
 void PopupProperty::Created() {
     if (popup) return node.Destroy();
     popup = this;
+    DataController::ins->settling.Connect(*this, [this](SaveData& save) { AddCoins(save, PendingCoins()); });
 }
 
 Node& PopupProperty::SpawnPopup(const Template& popupObj, int indexSound) {
@@ -117,9 +118,10 @@ void PopupProperty::Claim(Node& originalPosition, int reward, Node* objectParent
     claim.Begin(originalPosition, [this, &claim, flyCoinComplete] { EndClaim(claim, flyCoinComplete); });
 }
 
-void PopupProperty::ClaimOwed(Node& originalPosition, int reward, Action flyCoinComplete) {
-    owedCoins -= std::min(owedCoins, reward);
-    Claim(originalPosition, reward, nullptr, std::move(flyCoinComplete));
+void PopupProperty::ClaimOwed(Node& originalPosition, int owed, int reward, Node* objectParent,
+                              Action flyCoinComplete) {
+    owedCoins -= std::min(owedCoins, owed);
+    Claim(originalPosition, reward, objectParent, std::move(flyCoinComplete));
 }
 
 void PopupProperty::EndClaim(CoinClaim& claim, const Action& flyCoinComplete) {
@@ -134,6 +136,12 @@ void PopupProperty::EndClaim(CoinClaim& claim, const Action& flyCoinComplete) {
         if (coinReward == 0) gainMoneyOverlay->Hide();
     }
     SceneController::active->ClaimEnded();
+}
+
+int PopupProperty::PendingCoins() const {
+    int pending = coinReward + owedCoins;
+    for (const auto& claim : claims) pending += claim->Owed();
+    return pending;
 }
 
 void PopupProperty::SettleCoins() {

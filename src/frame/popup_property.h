@@ -55,10 +55,9 @@ public:
     void Claim(Node& originalPosition, int reward, Node* objectParent = nullptr, Action flyCoinComplete = {});
     // Keeps coins already won whose claim begins later, so that leaving the scene or quitting meanwhile credits them.
     void Owe(int coins) { owedCoins += coins; }
-    // The claim of coins that were owed.
-    void ClaimOwed(Node& originalPosition, int reward, Action flyCoinComplete);
-    // Credits the coins that are owed, in flight or wait on the gain overlay, as when the scene is left or the game
-    // quits.
+    // The claim of `owed` coins that were owed, which may have grown to `reward` meanwhile.
+    void ClaimOwed(Node& originalPosition, int owed, int reward, Node* objectParent, Action flyCoinComplete);
+    // Credits the coins that are owed, in flight or wait on the gain overlay, as when the scene is left.
     void SettleCoins();
 
     // The reminder of the viewer's order.
@@ -83,6 +82,8 @@ private:
     void Created() override;
     void Disabled() override { SettleCoins(); }
 
+    // What SettleCoins would credit.
+    int PendingCoins() const;
     void EndClaim(CoinClaim& claim, const Action& flyCoinComplete);
     Routine RaiseAdsNotice();
     Routine StreamEmojis(float time);

@@ -95,7 +95,9 @@ void Setting::OnSignIn() {
 
 void Setting::ComingSoon(const Template& comingsoon) {
     Sounds().SoundClickButton(button::kClose);
-    Spawn(comingsoon, node);
+    // A second press while it is up leaves it at one.
+    if (comingSoon && comingSoon->IsActive()) return;
+    comingSoon = Spawn(comingsoon, node);
 }
 
 void Setting::Toggle(bool& muted, Node& on, Node& off) {

@@ -47,6 +47,7 @@ private:
     void OpenPage(const std::string& address);
 
     int currentLanguage = 0;
+    Ref<Node> comingSoon;  // the notice, while it is up
 };
 
 // The notice that `Setting::ComingSoon` puts up.

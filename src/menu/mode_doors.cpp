@@ -28,8 +28,12 @@ void DisplayDoor(int level, Node& open, Node& locked, int marker, int badge) {
     if (HasReached(level)) Menu().CheckButtonChooseMenu(marker, badge);
 }
 
-void Introduce(int level, bool& requested, const Template& popup) {
-    if (HasReached(level) && std::exchange(requested, false)) PopupProperty::popup->SpawnPopup(popup);
+// Asked for by a level-up of this launch, or still to come from a level reached before the game last ended: an
+// introduction is pending until it is answered.
+void Introduce(int level, bool& requested, int marker, const Template& popup) {
+    if (!HasReached(level)) return;
+    const bool asked = std::exchange(requested, false);
+    if (asked || marker == Markers::kIntroductionToCome) PopupProperty::popup->SpawnPopup(popup);
 }
 
 void TakeBadgeOff(int& marker, int badge) {
@@ -54,8 +58,9 @@ void ModeDoors::Display() {
 }
 
 void ModeDoors::IntroduceNewModes() {
-    Introduce(kMartLevel, DataParam::Get().openPopupDogmart, dogmartPopup);
-    Introduce(kDeliveryLevel, DataParam::Get().openPopupDelivery, deliveryPopup);
+    const Markers& markers = Save().buttonMenu;
+    Introduce(kMartLevel, DataParam::Get().openPopupDogmart, markers.openDogmart, dogmartPopup);
+    Introduce(kDeliveryLevel, DataParam::Get().openPopupDelivery, markers.openDelivery, deliveryPopup);
 }
 
 void ModeDoors::OpenMinimart(Ref<Button> pressed) {

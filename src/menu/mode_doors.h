@@ -24,7 +24,7 @@ public:
     Template deliveryPopup;
 
     void Display();
-    // Opens the introductions that a level-up has asked for.
+    // Opens the introductions that a level-up has asked for, or that are still to come from an earlier launch.
     void IntroduceNewModes();
 
     void OpenMinimart(Ref<Button> pressed);

@@ -38,9 +38,10 @@ Color Legible(Color color) {
 }  // namespace
 
 void AudienceComment::Enabled() {
-    LiveShow& show = *LiveShow::instance;
-    const bool isDonate = std::exchange(show.isDonate, false);
-    const bool isPlayers = !isDonate && std::exchange(show.isComment, false);
+    const LiveShow& show = *LiveShow::instance;
+    // A donation that is due comes before the next comment.
+    const bool isDonate = show.donationsDue > 0;
+    const bool isPlayers = !isDonate && !show.paidComments.empty();
     donateComment->SetActive(isDonate);
     bubble->SetActive(!isDonate);
     userComment->SetActive(isPlayers);
@@ -62,14 +63,16 @@ void AudienceComment::Disabled() {
 
 void AudienceComment::ShowDonation() {
     donor->text = RandomPick(Content().viewerNames);
-    PopupProperty::popup->Claim(*coin, LiveShow::kDonation);
+    --LiveShow::instance->donationsDue;
+    PopupProperty::popup->ClaimOwed(*coin, LiveShow::kDonation, LiveShow::kDonation, nullptr, {});
 }
 
 void AudienceComment::ShowPlayersComment() {
     LiveShow& show = *LiveShow::instance;
     author->text = Save().name.playerName;
     commentTerm->SetTerm("");
-    commentText->text = show.userComment->GetText();
+    commentText->text = show.paidComments.front();
+    show.paidComments.pop_front();
     show.userComment->SetText("");
     show.CallDonate();
 }

@@ -25,7 +25,7 @@ public:
     Ref<Text> dayCountTXT;
     Ref<Node> playBTN;  // the ways on, when no level-up follows
 
-    // The stream's coins are claimed: writes at once all that the stream brings, which what follows only shows.
+    // The stream is over: writes at once all that it brings, which what follows its claim only shows.
     void Record();
     // The stream's coins have landed.
     void ActiveLevelCount();

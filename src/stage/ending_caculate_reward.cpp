@@ -48,10 +48,15 @@ void EndingCaculateReward::GainReward() {
     Pay(*coinPosX, caculatedReward);
 }
 
-void EndingCaculateReward::Pay(Node& from, int coins) {
+void EndingCaculateReward::OweTakings() {
     DayProgress::instance->Record();
+    PopupProperty::popup->Owe(reward);
+}
+
+void EndingCaculateReward::Pay(Node& from, int coins) {
     // The purse comes under this panel for as long as the coins fly.
-    PopupProperty::popup->Claim(from, coins, &node, Call(*DayProgress::instance, &DayProgress::ActiveLevelCount));
+    PopupProperty::popup->ClaimOwed(from, reward, coins, &node,
+                                    Call(*DayProgress::instance, &DayProgress::ActiveLevelCount));
     Reward();
     takingsText->text = "+" + std::to_string(coins);
     takings->Show();

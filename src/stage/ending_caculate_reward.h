@@ -29,6 +29,8 @@ public:
     // None on the line between two bands, and beyond the bar.
     static std::optional<int> MultiplierAt(float arrowX);
 
+    // The stream is over: all that it brings is won, and its plain coins wait here as on a gain overlay.
+    void OweTakings();
     // The two buttons.
     void ClaimNormalReward();
     void ClaimXBtn();

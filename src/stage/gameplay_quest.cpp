@@ -95,7 +95,8 @@ void GameplayQuest::Earn() {
 void GameplayQuest::ActiveDone(Action left) {
     isQuestDone = Entry().isQuestDone = true;
     missionDone->Show();
-    PopupProperty::popup->ClaimOwed(*missionDone, payment, Call(*this, &GameplayQuest::AfterReward, left));
+    PopupProperty::popup->ClaimOwed(*missionDone, payment, payment, nullptr,
+                                    Call(*this, &GameplayQuest::AfterReward, left));
 }
 
 void GameplayQuest::AfterReward(const Action& left) {

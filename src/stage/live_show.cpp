@@ -22,6 +22,8 @@ namespace pup {
 namespace {
 
 constexpr char kChatting[] = "AudienceChatting";
+constexpr char kOffAir[] = "DisplayForResult";
+constexpr float kChatSeconds = 1;  // between two comments, and from the last item to going off the air
 constexpr size_t kMostComments = 6;
 constexpr int kMostSends = 3;
 constexpr float kEmojiSeconds = 0.5f;
@@ -101,7 +103,7 @@ void LiveShow::ClickBento() {
 }
 
 void LiveShow::SpawnComment() {
-    CallEvery(kChatting, 0, 1, Call(*this, &LiveShow::AudienceChatting));
+    CallEvery(kChatting, 0, kChatSeconds, Call(*this, &LiveShow::AudienceChatting));
 }
 
 void LiveShow::AudienceChatting() {
@@ -122,10 +124,22 @@ void LiveShow::UserComment() {
 
 void LiveShow::UserCommentReward() {
     MyAnalytics::SUM_PLAYER_COMMENT();
-    isComment = true;
+    paidComments.push_back(userComment->GetText());
+    // The donation is won now, though it comes two beats of the chat later.
+    PopupProperty::popup->Owe(kDonation);
+}
+
+void LiveShow::Finish() {
+    Controller().gpSate = GamePlayState::result;
+    over.Emit();
+    CallAfter(kOffAir, kChatSeconds, Call(*this, &LiveShow::DisplayForResult));
 }
 
 void LiveShow::DisplayForResult() {
+    if (!paidComments.empty() || donationsDue > 0) {
+        CallAfter(kOffAir, kChatSeconds, Call(*this, &LiveShow::DisplayForResult));
+        return;
+    }
     liveScene->Hide();
     liveIMG->Hide();
     CancelCall(kChatting);

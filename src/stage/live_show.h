@@ -35,10 +35,13 @@ public:
     Ref<Node> commentPos;
     Ref<InputField> userComment;
     Ref<Node> commentGrayBTN;  // covers the send button
-    bool isComment = false;    // the player's comment waits to be shown
-    bool isDonate = false;     // the next comment is a donation
+    // Each video watched for a comment brings that comment and then a donation, however close the sends and however
+    // soon the stream ends.
+    std::deque<std::string> paidComments;  // to be shown, as they were sent
+    int donationsDue = 0;                  // each comes after its comment
 
-    Signal<> ended;
+    Signal<> over;   // the last item is finished, and what the stream brings is won
+    Signal<> ended;  // off the air
 
     bool IsLive() const { return liveScene->IsActive(); }
 
@@ -49,8 +52,11 @@ public:
     void ClickBento();
     // The send button.
     void UserComment();
-    void CallDonate() { isDonate = true; }
-    // Goes off the air and offers the photo.
+    // The player's comment has been shown: its donation comes next.
+    void CallDonate() { ++donationsDue; }
+    // The dog has finished the last item.
+    void Finish();
+    // Goes off the air and offers the photo, once the chat has shown all that the player paid for.
     void DisplayForResult();
 
 private:

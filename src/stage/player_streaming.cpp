@@ -155,8 +155,7 @@ void PlayerStreaming::CheckDoneAll() {
     doneAll = true;
     thisCol->SetEnabled(false);
     waitingCol->SetEnabled(false);
-    Controller().gpSate = GamePlayState::result;
-    CallAfter("DisplayForResult", 1, Call(*LiveShow::instance, &LiveShow::DisplayForResult));
+    LiveShow::instance->Finish();
 }
 
 }  // namespace pup

@@ -81,6 +81,9 @@ TEST_F(HomeMenu, TheHeaderAndTheDoorsFollowTheLevel) {
     LaunchHome();
     const auto& required = DataController::ins->levelExpRequire;
     const int top = static_cast<int>(required.size());
+    // The introductions of the doors are answered, so that none is in front of them.
+    Save().buttonMenu.openDogmart = Markers::kToured;
+    Save().buttonMenu.openDelivery = Markers::kOpened;
     for (const int level : {2, 3, 4, top}) {
         SCOPED_TRACE(level);
         Save().level.dayCount = level - 1;
@@ -186,6 +189,7 @@ TEST_F(HomeMenu, TheMartIsEnteredFromItsIntroductionOrItsDoorAndLosesItsBadge) {
 
 TEST_F(HomeMenu, DeliverysIntroductionGivesWayToTheOrderingPanel) {
     LaunchHome(4);
+    Save().buttonMenu.openDelivery = Markers::kIntroductionToCome;
     DataParam::Get().openPopupDelivery = true;
     ComeBack();
     RunScript("tap GoToDelivery\nwait 1");

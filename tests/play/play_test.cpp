@@ -7,6 +7,8 @@
 #include "bot/plays/menu.h"
 #include "bot/script.h"
 #include "bot/stored_save.h"
+#include "data/save_data.h"
+#include "menu/mode_doors.h"
 
 namespace pup {
 
@@ -24,7 +26,13 @@ Bot& PlayTest::Launch() {
 }
 
 Bot& PlayTest::LaunchHome(int level, int coins) {
-    PrepareSave(fmt::format(R"({{"session": 1, "level": {{"dayCount": {}, "playerMoney": {}}}}})", level - 1, coins));
+    using Markers = SaveData::ButtonMenuCheckIndex;
+    // Who came this far has answered the introductions of the doors that are open, and toured the mart.
+    const int mart = level >= ModeDoors::kMartLevel ? Markers::kToured : Markers::kIntroductionToCome;
+    const int delivery = level >= ModeDoors::kDeliveryLevel ? Markers::kOpened : Markers::kIntroductionToCome;
+    PrepareSave(fmt::format(R"({{"session": 1, "level": {{"dayCount": {}, "playerMoney": {}}}, )"
+                            R"("buttonMenu": {{"openDogmart": {}, "openDelivery": {}}}}})",
+                            level - 1, coins, mart, delivery));
     PlayHome(Launch());
     return *bot;
 }

@@ -23,7 +23,7 @@ protected:
     std::optional<std::string> StoredSave() const;
 
     Bot& Launch();
-    // Launches as a returning player, who gets no story and no tutorial, and goes to the idle menu.
+    // Launches as a returning player, who gets no story, no tutorial and no introduction, and goes to the idle menu.
     Bot& LaunchHome(int level = 1, int coins = 0);
     // Quits as a player would. The next launch starts at the time this one ended.
     void Quit();

@@ -328,9 +328,11 @@ TEST_F(ShowTest, AtTheHighestLevelAStreamEndsInTheMenuEvenIfItsPhotoCannotBeWrit
 }
 
 TEST_F(ShowTest, ALevelUpUnlocksWhatItShowsAndLowersNothing) {
-    TakePhoto(2);
+    GoLive(2);
     int& salmon = Save().foodType[0].foods[0].foodInfos[1].mats[3].ingredientState;
     salmon = SaveData::Mat::kOwned;
+    EatEverything(*bot);
+    bot->Tap("TakePhoto");
     bot->Tap("ClaimPlain");
     bot->WaitFor("LevelUp/ToMenu");
     bot->Wait(4);
@@ -372,9 +374,11 @@ class LevelUpTest : public ShowTest, public testing::WithParamInterface<LevelUpC
 
 TEST_P(LevelUpTest, AsksToIntroduceOnlyTheModeThatTheNewLevelOpens) {
     const LevelUpCase& levelUp = GetParam();
-    TakePhoto(levelUp.level);
+    GoLive(levelUp.level);
     SaveData::LevelSave& level = Save().level;
     level.scale = DataController::ins->levelExpRequire.at(level.dayCount + 1) - 1;
+    EatEverything(*bot);
+    bot->Tap("TakePhoto");
     bot->Tap("ClaimPlain");
     bot->WaitFor("LevelUp/ToMenu");
 

@@ -49,7 +49,7 @@ void BuildTakings(EndingCaculateReward& ending, Node& parent) {
     ending.takingsText = kit::Label(takings, {.name = "Amount", .at = {0, -92}, .style = kit::kHuge.In(kit::kGold)});
 }
 
-void BuildRewardBar(Node& layout) {
+EndingCaculateReward& BuildRewardBar(Node& layout) {
     auto& ending = kit::Layer(layout, "Reward").Add<EndingCaculateReward>();
     ending.reward = kStreamReward;
     Node& choice = kit::Group(ending.node, {.name = "Choice", .at = {0, -450}});
@@ -72,6 +72,7 @@ void BuildRewardBar(Node& layout) {
     ending.coinPosX = video.node;
     ending.allBtn = {plain, video};
     for (Node* part : {&bar.track, &plain.node, &video.node}) kit::PopIn(*part, 0.6f);
+    return ending;
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ void BuildResult(const Frame& frame, LiveShow& show, Node& table) {
     layout.Hide();
     photo.takingPictureLayout = layout;
     BuildBackdrop(layout, photo);
-    BuildRewardBar(layout);
+    show.over.Connect(BuildRewardBar(layout), &EndingCaculateReward::OweTakings);
 
     Node& flash = kit::Layer(frame.ui, "Flash", kit::layer::kOverSceneUi);
     flash.Hide();
