@@ -20,6 +20,7 @@
 #include "frame/photo.h"
 #include "frame/popup_property.h"
 #include "play/play_test.h"
+#include "stage/audience_comment.h"
 #include "stage/day_progress.h"
 #include "stage/eating_withmask.h"
 #include "stage/ending_caculate_reward.h"
@@ -68,6 +69,24 @@ protected:
         EatEverything(*bot);
         bot->Tap("TakePhoto");
     }
+    // From now on, what each of the player's bubbles said when it came up.
+    void HearOwnComments() {
+        bot->stepped.Connect([this] {
+            const auto isOwn = [](const Node& node) {
+                const auto* comment = node.Get<AudienceComment>();
+                return comment && comment->userComment->IsActive();
+            };
+            std::set<const Node*> up;
+            for (const Node* bubble : sight::ActiveNodes(isOwn)) {
+                up.insert(bubble);
+                if (!ownBubblesUp.contains(bubble))
+                    ownComments.push_back(bubble->Get<AudienceComment>()->commentText->text);
+            }
+            ownBubblesUp = std::move(up);
+        });
+    }
+    std::vector<std::string> ownComments;
+    std::set<const Node*> ownBubblesUp;
 };
 
 struct OrderCase {
@@ -266,6 +285,40 @@ TEST_F(ShowTest, ThePlayersCommentShowsAsTypedAndIsAnsweredThreeTimesAtMost) {
     bot->PressKey(Key::Enter);
     EXPECT_FALSE(bot->SkipVideo());
     EXPECT_EQ(Coins(), before + 500);
+}
+
+TEST_F(ShowTest, ACommentPaidForAsTheLastItemIsFinishedStillComesWithItsDonationBeforeTheShowEnds) {
+    GoLive();
+    HearOwnComments();
+    bot->Tap("CommentField");
+    bot->Type("last word");
+    const auto isOver = [] { return Controller().gpSate == GamePlayState::result; };
+    ASSERT_TRUE(bot->PlayUntil(isOver, [&] { EatEverything(*bot); }));
+    bot->Release();
+    const int before = Coins();
+    bot->Tap("SendComment");
+    ASSERT_TRUE(bot->WatchVideo());
+    bot->WaitFor("TakePhoto");
+    EXPECT_THAT(ownComments, testing::ElementsAre("last word"));
+    bot->Wait(3);
+    EXPECT_EQ(Coins(), before + 500);
+}
+
+TEST_F(ShowTest, TwoQuickSendsBringTwoCommentsAndTwoDonations) {
+    GoLive();
+    HearOwnComments();
+    const int before = Coins();
+    bot->Tap("CommentField");
+    bot->Type("one");
+    bot->Tap("SendComment");
+    ASSERT_TRUE(bot->WatchVideo());
+    bot->Tap("CommentField");
+    bot->Type(" more");
+    bot->Tap("SendComment");
+    ASSERT_TRUE(bot->WatchVideo());
+    bot->Wait(8);
+    EXPECT_THAT(ownComments, testing::ElementsAre("one", "one more"));
+    EXPECT_EQ(Coins(), before + 1000);
 }
 
 TEST(RewardBar, MultipliesByTheBandUnderTheArrow) {
