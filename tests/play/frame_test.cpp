@@ -7,6 +7,7 @@
 #include "frame/loading_panel.h"
 #include "frame/music_controller.h"
 #include "frame/scene_names.h"
+#include "frame/setting.h"
 #include "play/play_test.h"
 #include "scenes/frame/launch_scenes.h"
 #include "services/ads_controller.h"
@@ -70,6 +71,9 @@ TEST_F(FrameTest, TheTeaserShowsTheNoticeWhichGoesAwayAndGoesWithThePopup) {
     LaunchToMenu();
     TapInSettings("MoreSoon");
     EXPECT_TRUE(notice());
+    bot->Tap("MoreSoon");
+    EXPECT_EQ(sight::ActiveNodes([](const Node& node) { return node.Get<ComingSoon>() != nullptr; }).size(), 1u)
+        << "a second press leaves it at one";
     bot->WaitUntil("the notice to go", [&] { return !notice(); });
     EXPECT_TRUE(bot->CanPress("MoreSoon"));
 
