@@ -22,7 +22,6 @@ namespace pup {
 namespace {
 
 constexpr char kChatting[] = "AudienceChatting";
-constexpr char kOffAir[] = "DisplayForResult";
 constexpr float kChatSeconds = 1;  // between two comments, and from the last item to going off the air
 constexpr size_t kMostComments = 6;
 constexpr int kMostSends = 3;
@@ -107,6 +106,8 @@ void LiveShow::SpawnComment() {
 }
 
 void LiveShow::AudienceChatting() {
+    // The beat after the last of what the player paid for, which stays up for it.
+    if (isOffAirDue && !HasPaidToShow()) return DisplayForResult();
     if (commentSection.size() >= kMostComments) {
         ReturnToPool(commentSection.front()->node);
         commentSection.pop_front();
@@ -132,14 +133,16 @@ void LiveShow::UserCommentReward() {
 void LiveShow::Finish() {
     Controller().gpSate = GamePlayState::result;
     over.Emit();
-    CallAfter(kOffAir, kChatSeconds, Call(*this, &LiveShow::DisplayForResult));
+    CallAfter("DisplayForResult", kChatSeconds, Call(*this, &LiveShow::DisplayForResult));
+}
+
+bool LiveShow::HasPaidToShow() const {
+    return !paidComments.empty() || donationsDue > 0;
 }
 
 void LiveShow::DisplayForResult() {
-    if (!paidComments.empty() || donationsDue > 0) {
-        CallAfter(kOffAir, kChatSeconds, Call(*this, &LiveShow::DisplayForResult));
-        return;
-    }
+    isOffAirDue = HasPaidToShow();
+    if (isOffAirDue) return;
     liveScene->Hide();
     liveIMG->Hide();
     CancelCall(kChatting);

@@ -66,9 +66,11 @@ private:
     void SpawnComment();
     void AudienceChatting();
     void UserCommentReward();
+    bool HasPaidToShow() const;
 
     std::deque<Ref<AudienceComment>> commentSection;  // oldest first
     int commentCount = 0;                             // the player's sends
+    bool isOffAirDue = false;                         // once what the player paid for has been shown
 };
 
 }  // namespace pup
