@@ -11,6 +11,7 @@
 #include "engine/ui/pointer.h"
 #include "frame/delivery_controller.h"
 #include "frame/loading_panel.h"
+#include "frame/popup_property.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/memory.h"
@@ -141,7 +142,8 @@ void Game::ApplyPause() {
 
 void Game::Quit() {
     quit = true;
-    // The save that losing the focus writes already holds all that is won and still on its way.
+    // Credits what is on its way, as leaving the scene does, so that the live save is the one written.
+    if (PopupProperty::popup) PopupProperty::popup->SettleCoins();
     Handle(FocusEvent{false});
     if (!floors->preferences.Flush()) throw std::runtime_error("the game could not be saved");
 }
