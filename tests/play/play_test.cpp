@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <sstream>
 
 #include "bot/plays/menu.h"
 #include "bot/script.h"
 #include "bot/stored_save.h"
-#include "data/save_data.h"
+#include "data/save_text.h"
 #include "menu/mode_doors.h"
 
 namespace pup {
@@ -47,6 +50,22 @@ Bot& PlayTest::Relaunch(double hoursAway) {
     if (bot) Quit();
     options.now = options.now.AddHours(hoursAway);
     return Launch();
+}
+
+SaveData PlayTest::SaveAfterQuitting() {
+    const pid_t copy = fork();
+    if (copy == 0) {
+        try {
+            bot->Quit();
+        } catch (const std::exception&) {
+            _exit(EXIT_FAILURE);
+        }
+        _exit(EXIT_SUCCESS);
+    }
+    int status = -1;
+    waitpid(copy, &status, 0);
+    EXPECT_EQ(status, 0);
+    return ReadSaveText(StoredSave().value(), options.now);
 }
 
 std::string PlayTest::RunScript(const std::string& lines) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bot/bot.h"
+#include "data/save_data.h"
 #include "platform/temporary_folder.h"
 
 namespace pup {
@@ -28,6 +29,8 @@ protected:
     // Quits as a player would. The next launch starts at the time this one ended.
     void Quit();
     Bot& Relaunch(double hoursAway = 0);
+    // What quitting now would leave. A copy of the process quits, and this one plays on.
+    SaveData SaveAfterQuitting();
     // Runs the bot's commands, one a line, and gives what they print.
     std::string RunScript(const std::string& lines);
 

@@ -1,7 +1,5 @@
 // Quitting at any moment keeps what the player was shown to have won.
 #include <fmt/core.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "bot/plays/menu.h"
 #include "bot/sight.h"
@@ -34,23 +32,6 @@ bool ShowsWinnings() {
 
 class QuittingTest : public PlayTest {
 protected:
-    // What quitting now would leave. A copy of the process quits, so that one run serves for every moment.
-    SaveData SaveAfterQuitting() {
-        const pid_t copy = fork();
-        if (copy == 0) {
-            try {
-                bot->Quit();
-            } catch (const std::exception&) {
-                _exit(EXIT_FAILURE);
-            }
-            _exit(EXIT_SUCCESS);
-        }
-        int status = -1;
-        waitpid(copy, &status, 0);
-        EXPECT_EQ(status, 0);
-        return ReadSaveText(StoredSave().value(), options.now);
-    }
-
     // Gives what quitting would have left at moment after moment, from now until the condition no longer holds.
     std::vector<SaveData> QuitWhile(const Bot::Condition& lasts, const char* button) {
         std::vector<SaveData> saves;
