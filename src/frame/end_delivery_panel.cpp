@@ -8,6 +8,7 @@
 #include "frame/music_controller.h"
 #include "frame/object_pool_manager.h"
 #include "frame/photo.h"
+#include "frame/popup_property.h"
 #include "frame/scene_controller.h"
 #include "frame/scene_names.h"
 #include "services/ads_controller.h"
@@ -45,6 +46,8 @@ void EndDeliveryPanel::OpenMe() {
     node.Show();
     afterWatchAds = false;
     Sounds().PlaySoundNonButton(button::kPhoto);
+    // The meal is over: its plain reward is won, whichever way the panel is left.
+    PopupProperty::popup->Owe(kCoinEarn);
 }
 
 void EndDeliveryPanel::EndFlashFunc() {
@@ -101,7 +104,7 @@ void EndDeliveryPanel::BtnWatchAds() {
 }
 
 void EndDeliveryPanel::RewardWatchAds() {
-    AddCoins(coinEarnAds);
+    PopupProperty::popup->PayOwed(kCoinEarn, coinEarnAds);
     ObjectPoolManagerHaveScript::Instance->SpawnResources({
         .startPos = btnWatchAds->WorldPosition(),
         .textDisplayResources = SceneController::active->CoinCounter(),
@@ -116,7 +119,7 @@ Routine EndDeliveryPanel::DelayCallChangeScene() {
 
 void EndDeliveryPanel::BtnHome() {
     if (afterWatchAds) return;
-    AddCoins(kCoinEarn);
+    PopupProperty::popup->PayOwed(kCoinEarn, kCoinEarn);
     Choose();
     Cover().OpenMe(scene::kMenu);
 }

@@ -124,6 +124,11 @@ void PopupProperty::ClaimOwed(Node& originalPosition, int owed, int reward, Node
     Claim(originalPosition, reward, objectParent, std::move(flyCoinComplete));
 }
 
+void PopupProperty::PayOwed(int owed, int reward) {
+    owedCoins -= std::min(owedCoins, owed);
+    AddCoins(reward);
+}
+
 void PopupProperty::EndClaim(CoinClaim& claim, const Action& flyCoinComplete) {
     if (flyCoinComplete) flyCoinComplete();
     std::erase(claims, Ref<CoinClaim>(claim));

@@ -57,6 +57,8 @@ public:
     void Owe(int coins) { owedCoins += coins; }
     // The claim of `owed` coins that were owed, which may have grown to `reward` meanwhile.
     void ClaimOwed(Node& originalPosition, int owed, int reward, Node* objectParent, Action flyCoinComplete);
+    // The same, credited at once.
+    void PayOwed(int owed, int reward);
     // Credits the coins that are owed, in flight or wait on the gain overlay, as when the scene is left.
     void SettleCoins();
 

@@ -111,6 +111,7 @@ const KillCase kCases[] = {
     {"PaidComment", kStreamer, kStream, Pressable("SendComment"), "tap CommentField\ntype woof\ntap SendComment", 500,
      "wait 4"},
     {"Result", kStreamer, kStream, Pressable("ClaimPlain"), "", 500, "tap ClaimPlain\nplay home"},
+    {"MealsEndPanel", kStreamer, "play mart", Pressable("EndHome"), "", 200, "tap EndHome\nplay home"},
     {"MartIntroduction", kBeforeTheMart, kStream, Pressable("LevelUp/ToMenu"), "", 0, "play home", false,
      "MartIntroduction"},
 };
@@ -159,8 +160,11 @@ TEST_P(FocusLossTest, KeepsWhatQuittingWouldAndPaysOnce) {
         EXPECT_LT(Coins(), before + reward) << "the reward is still on its way";
     }
     const std::string killed = TextLeftByAKill(row, launched);
-    const Progress quit = ProgressOf(SaveAfterQuitting());
+    const SaveData quitting = SaveAfterQuitting();
+    const Progress quit = ProgressOf(quitting);
     EXPECT_EQ(ProgressOf(ReadSaveText(killed, options.now)), quit) << "what a kill keeps";
+    // Flags too, such as a link's or a countdown's, without which the reward could be won again.
+    EXPECT_EQ(WriteSaveText(ReadSaveText(killed, options.now)), WriteSaveText(quitting)) << "the whole save";
 
     RunScript(row.rest);
     bot->WaitUntil("the coins to land", [] { return !CoinsFly(); });
