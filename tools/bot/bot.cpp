@@ -202,10 +202,11 @@ void Bot::PressKey(Key key) {
 
 void Bot::Unfocus() {
     fingerDown = false;
-    for (const bool focused : {false, true}) {
-        Send(FocusEvent{focused});
-        Step();
-    }
+    Send(FocusEvent{false});
+    unfocused.Emit();
+    Step();
+    Send(FocusEvent{true});
+    Step();
 }
 
 Picture Bot::Screenshot() {

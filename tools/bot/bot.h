@@ -46,6 +46,8 @@ public:
 
     // After every frame.
     Signal<> stepped;
+    // Each time `Unfocus` has lost the focus, before the next frame.
+    Signal<> unfocused;
 
     // Launches the game and runs its first frame.
     explicit Bot(const BotOptions& options);

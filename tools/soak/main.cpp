@@ -52,7 +52,8 @@ int Soak(int argc, char** argv) {
     size_t jobs = 1;
     bool verbose = false;
     CLI::App parser(
-        "Sets the monkey on every scene and phase in turn, and checks that the game can still be finished.");
+        "Sets the monkey on every scene and phase in turn, and checks that the game can still be finished and that "
+        "each save it writes on losing the focus keeps all that was won.");
     parser.add_option("--first", first, "The first seed (0)");
     parser.add_option("--seeds", count, "How many seeds (1)");
     parser.add_option("--jobs", jobs, "How many at a time (1)")->check(CLI::PositiveNumber);

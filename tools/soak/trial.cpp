@@ -1,9 +1,15 @@
 #include "soak/trial.h"
 
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "bot/monkey.h"
 #include "bot/plays/menu.h"
@@ -12,15 +18,65 @@
 #include "bot/stored_save.h"
 #include "data/data_controller.h"
 #include "data/save_text.h"
+#include "frame/popup_property.h"
 #include "soak/starts.h"
 
 namespace pup {
 namespace {
 
 using enum Start::Needs;
+using Json = nlohmann::json;
 
 constexpr int kActions = 300;
 constexpr int kHoursInWeek = 168;
+constexpr size_t kMostDifferencesNamed = 12;
+
+// What quitting now leaves in the data folder, from a copy of the process that quits and ends. The copy's popup hub
+// first credits the coins it holds to the live save, as leaving the scene does, so that they reach this save as they
+// land and not as a write adds them. Quitting does the same, but the check does not rest on it.
+std::optional<std::string> SaveAfterQuitting(Bot& bot, const std::filesystem::path& folder) {
+    const pid_t copy = fork();
+    if (copy < 0) throw std::runtime_error("cannot copy the trial");
+    if (copy == 0) {
+        try {
+            if (PopupProperty::popup) PopupProperty::popup->SettleCoins();
+            bot.Quit();
+        } catch (const std::exception&) {
+            _exit(EXIT_FAILURE);
+        }
+        _exit(EXIT_SUCCESS);
+    }
+    int status = -1;
+    waitpid(copy, &status, 0);
+    if (status != 0) bot.Fail("a copy of the game could not quit");
+    return SaveStoredIn(folder);
+}
+
+// The coins and the level of two saves, and then each member that differs, with the value of each.
+std::string Differences(const std::string& first, std::string_view firstName, const std::string& second,
+                        std::string_view secondName) {
+    const Json before = Json::parse(first);
+    const Json after = Json::parse(second);
+    const auto line = [&](std::string_view member, const std::string& one, const std::string& other) {
+        return fmt::format("{}: {} {}, {} {}", member, one, firstName, other, secondName);
+    };
+    const auto levelOf = [](const Json& save) { return save.at("level").at("dayCount").get<int>() + 1; };
+    const auto coinsOf = [](const Json& save) { return save.at("level").at("playerMoney").get<int>(); };
+    std::vector<std::string> lines = {line("coins", std::to_string(coinsOf(before)), std::to_string(coinsOf(after))),
+                                      line("level", std::to_string(levelOf(before)), std::to_string(levelOf(after)))};
+    const Json patch = Json::diff(before, after);
+    for (size_t named = 0; named < patch.size(); ++named) {
+        if (named == kMostDifferencesNamed) {
+            lines.push_back(fmt::format("and {} more", patch.size() - named));
+            break;
+        }
+        const Json& change = patch[named];
+        const Json::json_pointer member(change.at("path").get<std::string>());
+        lines.push_back(line(member.to_string(), before.contains(member) ? before.at(member).dump() : "nothing",
+                             change.contains("value") ? change.at("value").dump() : "nothing"));
+    }
+    return fmt::format("{}", fmt::join(lines, "\n"));
+}
 
 }  // namespace
 
@@ -72,8 +128,10 @@ void Trial::Run() {
     Play(*bot);
     bot->Quit();
     const SaveData left = Save();
-    if (WriteSaveText(ReadSaveText(SaveStoredIn(folder.Path()).value_or(""), options.now)) != WriteSaveText(left)) {
-        bot->Fail("the stored save is not the one that was played");
+    const std::string stored = WriteSaveText(ReadSaveText(SaveStoredIn(folder.Path()).value_or(""), options.now));
+    if (stored != WriteSaveText(left)) {
+        bot->Fail("the stored save is not the one that was played\n" +
+                  Differences(stored, "stored", WriteSaveText(left), "played"));
     }
 
     options.now = bot->Clock().Now();
@@ -87,6 +145,7 @@ void Trial::Play(Bot& bot) {
     bot.stepped.Connect([&bot] {
         if (Save().level.playerMoney < 0) bot.Fail("the coins are below zero");
     });
+    bot.unfocused.Connect([this, &bot] { CheckSaveOnLosingFocus(bot); });
     Monkey monkey(bot, dice());
     for (int round = 0; round < rounds; ++round) {
         // Later on, the monkey may have spent what the way there costs.
@@ -110,6 +169,23 @@ bool Trial::ReachStart(Bot& bot) {
     bot.PlayUntil(isDue, [&] { Script(bot, options.launch.seed, unread).Run(lines); });
     if (!start.reached) bot.Wait(delay);
     return handOver || !start.reached;
+}
+
+// A game killed now, in the background, must come back with all that the player has won, as if it had quit.
+void Trial::CheckSaveOnLosingFocus(Bot& bot) const {
+    const std::optional<std::string> written = SaveStoredIn(folder.Path());
+    if (!written) bot.Fail("losing the focus wrote no save");
+    const std::optional<std::string> quitting = SaveAfterQuitting(bot, folder.Path());
+    if (!quitting) bot.Fail("quitting wrote no save");
+    // The copy wrote into the same folder. The rest of the trial goes on from the save of this process.
+    if (*quitting != *written) StoreSaveIn(folder.Path(), *written);
+    const DateTime now = bot.Clock().Now();
+    const std::string kept = WriteSaveText(ReadSaveText(*written, now));
+    const std::string left = WriteSaveText(ReadSaveText(*quitting, now));
+    if (kept != left) {
+        bot.Fail("the save written on losing the focus is not the one that quitting leaves\n" +
+                 Differences(kept, "written", left, "on quitting"));
+    }
 }
 
 }  // namespace pup

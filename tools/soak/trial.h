@@ -18,14 +18,15 @@ public:
     explicit Trial(uint64_t seed);
 
     std::string Describe() const;
-    // Throws when the game does, when it cannot be finished, when the coins go below zero, or when the save does not
-    // read back.
+    // Throws when the game does, when it cannot be finished, when the coins go below zero, when the save does not
+    // read back, or when one written on losing the focus is not the one that quitting at that moment leaves.
     void Run();
 
 private:
     void ChooseSettings();
     void ChooseSave();
     void Play(Bot& bot);
+    void CheckSaveOnLosingFocus(Bot& bot) const;
     bool ReachStart(Bot& bot);
     template <class T>
     T OneOf(std::initializer_list<T> choices);
