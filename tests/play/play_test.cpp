@@ -2,9 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <sstream>
 
 #include "bot/plays/menu.h"
@@ -53,19 +50,7 @@ Bot& PlayTest::Relaunch(double hoursAway) {
 }
 
 SaveData PlayTest::SaveAfterQuitting() {
-    const pid_t copy = fork();
-    if (copy == 0) {
-        try {
-            bot->Quit();
-        } catch (const std::exception&) {
-            _exit(EXIT_FAILURE);
-        }
-        _exit(EXIT_SUCCESS);
-    }
-    int status = -1;
-    waitpid(copy, &status, 0);
-    EXPECT_EQ(status, 0);
-    return ReadSaveText(StoredSave().value(), options.now);
+    return ReadSaveText(SaveLeftByQuitting(*bot, folder.Path()).value(), options.now);
 }
 
 std::string PlayTest::RunScript(const std::string& lines) {

@@ -1,8 +1,6 @@
 #include "soak/trial.h"
 
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -30,27 +28,6 @@ using Json = nlohmann::json;
 constexpr int kActions = 300;
 constexpr int kHoursInWeek = 168;
 constexpr size_t kMostDifferencesNamed = 12;
-
-// What quitting now leaves in the data folder, from a copy of the process that quits and ends. The copy's popup hub
-// first credits the coins it holds to the live save, as leaving the scene does, so that they reach this save as they
-// land and not as a write adds them. Quitting does the same, but the check does not rest on it.
-std::optional<std::string> SaveAfterQuitting(Bot& bot, const std::filesystem::path& folder) {
-    const pid_t copy = fork();
-    if (copy < 0) throw std::runtime_error("cannot copy the trial");
-    if (copy == 0) {
-        try {
-            if (PopupProperty::popup) PopupProperty::popup->SettleCoins();
-            bot.Quit();
-        } catch (const std::exception&) {
-            _exit(EXIT_FAILURE);
-        }
-        _exit(EXIT_SUCCESS);
-    }
-    int status = -1;
-    waitpid(copy, &status, 0);
-    if (status != 0) bot.Fail("a copy of the game could not quit");
-    return SaveStoredIn(folder);
-}
 
 // The coins and the level of two saves, and then each member that differs, with the value of each.
 std::string Differences(const std::string& first, std::string_view firstName, const std::string& second,
@@ -175,7 +152,12 @@ bool Trial::ReachStart(Bot& bot) {
 void Trial::CheckSaveOnLosingFocus(Bot& bot) const {
     const std::optional<std::string> written = SaveStoredIn(folder.Path());
     if (!written) bot.Fail("losing the focus wrote no save");
-    const std::optional<std::string> quitting = SaveAfterQuitting(bot, folder.Path());
+    // The copy's popup hub first credits the coins it holds to the live save, as leaving the scene does, so that they
+    // reach the copy's save as they land and not as a write adds them. Quitting does the same, but the check does not
+    // rest on it.
+    const std::optional<std::string> quitting = SaveLeftByQuitting(bot, folder.Path(), [] {
+        if (PopupProperty::popup) PopupProperty::popup->SettleCoins();
+    });
     if (!quitting) bot.Fail("quitting wrote no save");
     // The copy wrote into the same folder. The rest of the trial goes on from the save of this process.
     if (*quitting != *written) StoreSaveIn(folder.Path(), *written);
